@@ -1,0 +1,152 @@
+// The frame update: key latches, game states, moves with wrap-around, drops and the end of a blink.
+#include <cstdlib>
+
+#include "game/rules.h"
+
+namespace {
+
+bool KeyDown(int code) { return keys[code] != 0; }
+
+// Column offset of a link, as the piece is walked from block 0 towards block 2.
+int LinkColumnStep(int link) {
+    if (link == LinkLeft) {
+        return -1;
+    }
+    if (link == LinkRight) {
+        return 1;
+    }
+    return 0;
+}
+
+void UpdateEscape(TickMs now) {
+    if (!escapeHeld) {
+        escapeHeld = KeyDown(VkEscape);
+        return;
+    }
+    if (KeyDown(VkEscape)) {
+        return;
+    }
+    if (gameState == StateTitle) {
+        // Kept on purpose: Escape on the title ends the program at once with status 1. The shell
+        // gives the desktop's display mode back from its exit handler.
+        std::exit(1);
+    }
+    escapeHeld = false;
+    if (gameState == StatePlaying) {
+        EnterGameOver(now);
+    } else if (gameState == StateGameOver) {
+        gameState = StateTitle;
+    }
+}
+
+void UpdateSpace(TickMs now) {
+    if (!spaceHeld) {
+        spaceHeld = KeyDown(VkSpace);
+        return;
+    }
+    if (KeyDown(VkSpace)) {
+        return;
+    }
+    spaceHeld = false;
+    if (gameState == StateGameOver) {
+        // A release before the hold ends is spent.
+        if (DeadlinePassed(now, deadline)) {
+            gameState = StateTitle;
+        }
+    } else if (gameState == StateTitle) {
+        StartNewGame();
+    }
+}
+
+void UpdateMovement(TickMs now) {
+    const bool left = KeyDown(VkLeft);
+    const bool right = KeyDown(VkRight);
+    const bool space = KeyDown(VkSpace);
+    if (moveLatched) {
+        if (!left && !right && !space) {
+            moveLatched = false;
+        }
+        return;
+    }
+    if (left) {
+        moveLatched = true;
+        if (--pieceColumn < leftReach) {
+            pieceColumn = BoardColumns - rightSpan;
+        }
+    } else if (right) {
+        moveLatched = true;
+        if (++pieceColumn > BoardColumns - rightSpan) {
+            pieceColumn = leftReach;
+        }
+    } else if (space) {
+        DropPiece(now);
+    }
+}
+
+}  // namespace
+
+void InitializeRules(TickMs seed) {
+    std::srand(seed);
+    gameState = StateTitle;
+    spaceHeld = false;
+    escapeHeld = false;
+    moveLatched = false;
+}
+
+void UpdateGame(TickMs now) {
+    UpdateEscape(now);
+    UpdateSpace(now);
+    if (gameState != StatePlaying) {
+        return;
+    }
+    if (clearing) {
+        if (DeadlinePassed(now, deadline)) {
+            CollapseMarked();
+            FindGroups(now);
+        }
+        return;
+    }
+    UpdateMovement(now);
+}
+
+void StartNewGame() {
+    for (int i = 0; i < BoardCells; ++i) {
+        board[i] = 0;
+        clearMarks[i] = false;
+    }
+    score = 0;
+    OnScoreChanged();
+    NewPiece();
+    clearing = false;
+    gameState = StatePlaying;
+}
+
+void DropPiece(TickMs now) {
+    moveLatched = true;
+    int column = pieceColumn + LinkColumnStep(piece[0].link) + LinkColumnStep(piece[1].link);
+    // Block 2 first, so that a block hanging below another lands before it.
+    for (int n = PieceBlocks - 1; n >= 0; --n) {
+        if (board[CellIndex(0, column)] != 0) {
+            EnterGameOver(now);
+        }
+        int row = 0;
+        while (row < BoardRows && board[CellIndex(row, column)] == 0) {
+            ++row;
+        }
+        // A block that meets a full column is lost.
+        if (row > 0) {
+            board[CellIndex(row - 1, column)] = piece[n].value;
+        }
+        if (n > 0) {
+            column -= LinkColumnStep(piece[n - 1].link);
+        }
+    }
+    FindGroups(now);
+    NewPiece();
+}
+
+void EnterGameOver(TickMs now) {
+    OnGameOver();
+    gameState = StateGameOver;
+    deadline = TickAfter(now, GameOverHoldMs);
+}

@@ -1,0 +1,72 @@
+// The game rules: board and piece state, the frame update and game flow, group search and clearing.
+#pragma once
+
+#include <cstdint>
+
+#include "game/key_codes.h"
+#include "game/tick.h"
+
+constexpr int BoardColumns = 10;
+constexpr int BoardRows = 10;
+constexpr int BoardCells = BoardColumns * BoardRows;
+constexpr int PieceBlocks = 3;
+constexpr int HighestTileValue = 5;
+
+// 0 for an empty cell, 1 to 5 for a tile.
+using TileValue = int;
+// Cell (row, column) is element row * 10 + column; row 0 is the top row.
+using Board = TileValue[BoardCells];
+using ClearMarks = bool[BoardCells];
+
+enum GameState : int { StatePlaying = 0, StateGameOver = 1, StateTitle = 2 };
+
+// Where the next block of the piece lies relative to this one.
+enum Link : int { LinkDown = 0, LinkLeft = 1, LinkRight = 2 };
+
+struct PieceBlock {
+    int value;
+    int link;
+};
+
+constexpr int CellIndex(int row, int column) { return row * BoardColumns + column; }
+
+// The rules' state: module-level, zero at start, written only by the rules (and `keys` by the
+// start-up build); the renderer and the labels read it directly.
+extern Board board;
+extern ClearMarks clearMarks;
+extern bool visited[BoardCells];
+extern PieceBlock piece[PieceBlocks];
+extern int leftReach;
+extern int rightSpan;
+extern int pieceColumn;
+extern int score;
+extern bool clearing;
+// While clearing: the end of the blink. On the game-over screen: the end of the hold.
+extern TickMs deadline;
+extern int gameState;
+extern bool spaceHeld;
+extern bool escapeHeld;
+extern bool moveLatched;
+extern const int* keys;
+
+constexpr uint32_t BlinkMs = 1000;
+constexpr uint32_t GameOverHoldMs = 10000;
+
+// Board and piece.
+void NewPiece();
+
+// Frame update and game flow.
+void InitializeRules(TickMs seed);
+void UpdateGame(TickMs now);
+void StartNewGame();
+void DropPiece(TickMs now);
+void EnterGameOver(TickMs now);
+
+// Group search and clearing.
+void MarkGroup(int row, int col);
+void FindGroups(TickMs now);
+void CollapseMarked();
+
+// Notifications the rules raise synchronously; defined by whoever links the rules.
+void OnScoreChanged();
+void OnGameOver();

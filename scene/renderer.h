@@ -1,0 +1,19 @@
+// The scene renderer: fixed GL state and one complete frame of the 640 by 480 scene.
+#pragma once
+
+#include "game/rules.h"
+
+constexpr int SceneWidth = 640;
+constexpr int SceneHeight = 480;
+
+// Texture names made by the start-up build in the current context; 0 until made.
+extern unsigned int tileTexture[HighestTileValue];
+extern unsigned int scoreTexture;
+extern unsigned int gameOverTexture;
+extern unsigned int messageTexture;
+extern unsigned int titleTexture;
+
+void InitializeScene();
+void DrawScene(TickMs now);
+void DrawTile(int row, int col, int value);
+void DrawTexturedQuad(unsigned int texture, float x0, float y0, float x1, float y1);
