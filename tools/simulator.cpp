@@ -1,0 +1,259 @@
+// The headless simulator: plays a script of frames through the rules and prints the state after each.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "game/rules.h"
+
+namespace {
+
+KeyState keyState;
+int scoreNotifications;
+int gameOverNotifications;
+
+const char* StateName(int state) {
+    switch (state) {
+        case StatePlaying:
+            return "playing";
+        case StateGameOver:
+            return "gameover";
+        case StateTitle:
+            return "title";
+    }
+    return "unknown";
+}
+
+char LinkLetter(int link) {
+    switch (link) {
+        case LinkLeft:
+            return 'L';
+        case LinkRight:
+            return 'R';
+        case LinkDown:
+            return 'D';
+    }
+    return '?';
+}
+
+struct KeyName {
+    const char* name;
+    int code;
+};
+constexpr KeyName keyNames[] = {
+    {"left", VkLeft}, {"right", VkRight}, {"space", VkSpace}, {"escape", VkEscape}};
+
+void PrintFrame(int frameNumber, TickMs now, const std::string& keysText) {
+    std::printf("frame %d at %u keys %s\n", frameNumber, now, keysText.empty() ? "none" : keysText.c_str());
+    std::printf("  state %s score %d clearing %s deadline %u\n", StateName(gameState), score,
+                clearing ? "yes" : "no", deadline);
+    std::printf("  piece %d%c %d%c %d%c at %d\n", piece[0].value, LinkLetter(piece[0].link),
+                piece[1].value, LinkLetter(piece[1].link), piece[2].value,
+                LinkLetter(piece[2].link), pieceColumn);
+    if (scoreNotifications > 0 || gameOverNotifications > 0) {
+        std::printf("  raised score x%d gameover x%d\n", scoreNotifications, gameOverNotifications);
+    }
+    for (int row = 0; row < BoardRows; ++row) {
+        char digits[BoardColumns + 1] = {};
+        char marks[BoardColumns + 1] = {};
+        for (int col = 0; col < BoardColumns; ++col) {
+            digits[col] = static_cast<char>('0' + board[CellIndex(row, col)]);
+            marks[col] = clearMarks[CellIndex(row, col)] ? '*' : '.';
+        }
+        std::printf("  %s %s\n", digits, marks);
+    }
+}
+
+bool Fail(int lineNumber, const std::string& message) {
+    std::fprintf(stderr, "script line %d: %s\n", lineNumber, message.c_str());
+    return false;
+}
+
+// A board row as printed: ten digits 0 to 5, optionally followed by ten marks ('*' or '.').
+bool ParseBoardRow(const std::string& line, int row) {
+    std::istringstream words(line);
+    std::string digits;
+    std::string marks;
+    words >> digits >> marks;
+    if (digits.size() != BoardColumns || (!marks.empty() && marks.size() != BoardColumns)) {
+        return false;
+    }
+    for (int col = 0; col < BoardColumns; ++col) {
+        if (digits[col] < '0' || digits[col] > '5' ||
+            (!marks.empty() && marks[col] != '*' && marks[col] != '.')) {
+            return false;
+        }
+        board[CellIndex(row, col)] = digits[col] - '0';
+        clearMarks[CellIndex(row, col)] = !marks.empty() && marks[col] == '*';
+    }
+    return true;
+}
+
+// "3L 2D 1R at 4": three blocks of value and link letter, then block 0's column.
+bool ParsePiece(std::istringstream& words) {
+    leftReach = 0;
+    rightSpan = 1;
+    for (int i = 0; i < PieceBlocks; ++i) {
+        std::string block;
+        words >> block;
+        if (block.size() != 2 || block[0] < '1' || block[0] > '5') {
+            return false;
+        }
+        piece[i].value = block[0] - '0';
+        const std::string linkLetters = "DLR";
+        const size_t link = linkLetters.find(block[1]);
+        if (link == std::string::npos) {
+            return false;
+        }
+        piece[i].link = static_cast<int>(link);
+        if (i < PieceBlocks - 1) {
+            leftReach += piece[i].link == LinkLeft ? 1 : 0;
+            rightSpan += piece[i].link == LinkRight ? 1 : 0;
+        }
+    }
+    std::string at;
+    return static_cast<bool>(words >> at >> pieceColumn) && at == "at";
+}
+
+bool ParseKeys(std::istringstream& words, std::string& keysText, int lineNumber) {
+    std::memset(keyState, 0, sizeof keyState);
+    keysText.clear();
+    std::string word;
+    while (words >> word) {
+        int code = -1;
+        for (const KeyName& key : keyNames) {
+            if (word == key.name) {
+                code = key.code;
+            }
+        }
+        if (code < 0 && word.rfind("key", 0) == 0) {
+            code = std::atoi(word.c_str() + 3);
+        }
+        if (code < 0 || code >= KeyCount) {
+            return Fail(lineNumber, "unknown key '" + word + "'");
+        }
+        keyState[code] = 1;
+        keysText += (keysText.empty() ? "" : " ") + word;
+    }
+    return true;
+}
+
+bool RunScript(std::istream& script) {
+    keys = keyState;
+    InitializeRules(1);
+    std::string line;
+    int lineNumber = 0;
+    int frameNumber = 0;
+    TickMs now = 0;
+    while (std::getline(script, line)) {
+        ++lineNumber;
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string command;
+        if (!(words >> command)) {
+            continue;
+        }
+        int frames = 1;
+        if (command == "repeat") {
+            if (!(words >> frames >> command) || frames < 1 || command[0] != '+') {
+                return Fail(lineNumber, "expected: repeat N +MS [keys]");
+            }
+        }
+        if (command == "seed") {
+            TickMs seed = 0;
+            if (!(words >> seed)) {
+                return Fail(lineNumber, "expected: seed N");
+            }
+            InitializeRules(seed);
+        } else if (command == "board") {
+            for (int row = 0; row < BoardRows; ++row) {
+                ++lineNumber;
+                if (!std::getline(script, line) || !ParseBoardRow(line, row)) {
+                    return Fail(lineNumber, "expected a board row of ten digits 0 to 5");
+                }
+            }
+        } else if (command == "piece") {
+            if (!ParsePiece(words) || pieceColumn < leftReach || pieceColumn > BoardColumns - rightSpan) {
+                return Fail(lineNumber, "expected: piece 3L 2D 1R at COLUMN, within the board");
+            }
+        } else if (command == "state") {
+            std::string name;
+            words >> name;
+            if (name == "title" || name == "playing" || name == "gameover") {
+                gameState = name == "title" ? StateTitle : name == "playing" ? StatePlaying : StateGameOver;
+            } else {
+                return Fail(lineNumber, "expected: state title|playing|gameover");
+            }
+        } else if (command == "score") {
+            if (!(words >> score)) {
+                return Fail(lineNumber, "expected: score N");
+            }
+        } else if (command == "clearing") {
+            std::string value;
+            words >> value;
+            clearing = value == "yes";
+        } else if (command == "deadline") {
+            if (!(words >> deadline)) {
+                return Fail(lineNumber, "expected: deadline TICK");
+            }
+        } else if (command == "at" || command[0] == '+') {
+            const bool relative = command[0] == '+';
+            TickMs value = 0;
+            std::istringstream number(relative ? command.substr(1) : std::string());
+            if (relative ? !(number >> value) : !(words >> value)) {
+                return Fail(lineNumber, "expected: at TICK [keys] or +MS [keys]");
+            }
+            std::string keysText;
+            if (!ParseKeys(words, keysText, lineNumber)) {
+                return false;
+            }
+            for (int i = 0; i < frames; ++i) {
+                now = relative ? now + value : value;
+                scoreNotifications = 0;
+                gameOverNotifications = 0;
+                UpdateGame(now);
+                PrintFrame(++frameNumber, now, keysText);
+            }
+        } else {
+            return Fail(lineNumber, "unknown command '" + command + "'");
+        }
+    }
+    return true;
+}
+
+bool scriptFinished;
+
+// Escape released on the title ends the program from inside the rules; say so in the output.
+void PrintExitFromTitle() {
+    if (!scriptFinished) {
+        std::printf("exit 1\n");
+    }
+}
+
+}  // namespace
+
+void OnScoreChanged() { ++scoreNotifications; }
+void OnGameOver() { ++gameOverNotifications; }
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SCRIPT   (- reads the script from standard input)\n", argv[0]);
+        return 2;
+    }
+    std::atexit(PrintExitFromTitle);
+    std::ifstream file;
+    if (std::strcmp(argv[1], "-") != 0) {
+        file.open(argv[1]);
+        if (!file) {
+            std::fprintf(stderr, "cannot read script %s\n", argv[1]);
+            scriptFinished = true;
+            return 2;
+        }
+    }
+    const bool ok = RunScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin);
+    scriptFinished = true;
+    return ok ? 0 : 2;
+}
