@@ -1,0 +1,66 @@
+// Tests of the random piece: the order of the six draws, the four shapes and their start columns.
+#include <cstdlib>
+#include <set>
+
+#include "rules_fixture.h"
+
+namespace {
+
+using NewPieceTest = RulesTest;
+
+TEST_F(NewPieceTest, FollowsTheSixDrawsInOrderAndStartsLeftmost) {
+    std::set<std::pair<int, int>> shapesSeen;
+    for (unsigned seed = 1; seed <= 500; ++seed) {
+        std::srand(seed);
+        int draws[6];
+        for (int& draw : draws) {
+            draw = std::rand();
+        }
+        std::srand(seed);
+        NewPiece();
+
+        int previous = LinkDown;
+        for (int i = 0; i < PieceBlocks; ++i) {
+            EXPECT_EQ(piece[i].value, draws[2 * i] % 5 + 1);
+            int link = draws[2 * i + 1] % 2 + 1;
+            if ((previous == LinkLeft && link == LinkRight) || (previous == LinkRight && link == LinkLeft)) {
+                link = LinkDown;
+            }
+            EXPECT_EQ(piece[i].link, link) << "seed " << seed << " block " << i;
+            if (i < 2) {
+                previous = link;
+            }
+        }
+        shapesSeen.insert({piece[0].link, piece[1].link});
+    }
+    const std::set<std::pair<int, int>> fourShapes = {
+        {LinkLeft, LinkLeft}, {LinkLeft, LinkDown}, {LinkRight, LinkRight}, {LinkRight, LinkDown}};
+    EXPECT_EQ(shapesSeen, fourShapes);
+}
+
+TEST_F(NewPieceTest, ReachAndSpanCountOnlyTheFirstTwoLinks) {
+    struct Shape {
+        int link0, link1, leftReach, rightSpan;
+    };
+    const Shape shapes[] = {{LinkLeft, LinkLeft, 2, 1},
+                            {LinkLeft, LinkDown, 1, 1},
+                            {LinkRight, LinkRight, 0, 3},
+                            {LinkRight, LinkDown, 0, 2}};
+    int found = 0;
+    for (unsigned seed = 1; seed <= 500; ++seed) {
+        std::srand(seed);
+        NewPiece();
+        for (const Shape& shape : shapes) {
+            if (piece[0].link == shape.link0 && piece[1].link == shape.link1) {
+                ++found;
+                EXPECT_EQ(leftReach, shape.leftReach);
+                EXPECT_EQ(rightSpan, shape.rightSpan);
+                EXPECT_EQ(pieceColumn, shape.leftReach);
+            }
+        }
+        EXPECT_NE(piece[0].link, LinkDown);
+    }
+    EXPECT_EQ(found, 500);
+}
+
+}  // namespace

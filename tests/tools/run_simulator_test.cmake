@@ -1,0 +1,16 @@
+# Runs the simulator on a script and compares its output and exit status with the expected ones.
+execute_process(COMMAND ${SIMULATOR} ${SCRIPT} OUTPUT_VARIABLE output ERROR_VARIABLE errors
+                RESULT_VARIABLE status)
+if(NOT status EQUAL EXPECTED_STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}\n${errors}")
+endif()
+if(EXPECTED_ERROR AND NOT errors MATCHES "${EXPECTED_ERROR}")
+  message(FATAL_ERROR "expected an error matching '${EXPECTED_ERROR}', got: ${errors}")
+endif()
+if(EXPECTED_OUTPUT)
+  file(READ ${EXPECTED_OUTPUT} expected)
+  if(NOT output STREQUAL expected)
+    file(WRITE ${OUTPUT_COPY} "${output}")
+    message(FATAL_ERROR "output differs from ${EXPECTED_OUTPUT}; see diff -u ${EXPECTED_OUTPUT} ${OUTPUT_COPY}")
+  endif()
+endif()
