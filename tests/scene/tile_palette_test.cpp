@@ -1,0 +1,79 @@
+// The palette: each value's GL colour, text colour and fill colour, and values it has no colour
+// for.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "scene/tile_palette.h"
+#include "scene_fixture.h"
+
+namespace {
+
+struct PaletteCase {
+    int value;
+    GLfloat gl[3];
+    TextColor text;
+    FillColor fill;
+};
+
+const PaletteCase paletteCases[] = {
+    {1, {1.0f, 0.0f, 0.0f}, MakeTextColor(0, 0, 255), {255, 0, 0}},
+    {2, {0.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 0), {0, 170, 0}},
+    {3, {0.0f, 0.0f, 0.6f}, MakeTextColor(136, 0, 0), {0, 0, 136}},
+    {4, {1.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 255), {255, 170, 0}},
+    {5, {0.0f, 0.8f, 0.6f}, MakeTextColor(136, 170, 0), {0, 170, 136}},
+};
+
+void CurrentColor(GLfloat rgb[3]) {
+    GLfloat rgba[4] = {};
+    glGetFloatv(GL_CURRENT_COLOR, rgba);
+    rgb[0] = rgba[0];
+    rgb[1] = rgba[1];
+    rgb[2] = rgba[2];
+}
+
+using TilePaletteTest = SceneTest;
+
+TEST_F(TilePaletteTest, EachValueSetsItsGlColourAndGivesItsTextAndFillColours) {
+    for (const PaletteCase& entry : paletteCases) {
+        SCOPED_TRACE(::testing::Message() << "value " << entry.value);
+        glColor3f(0.5f, 0.5f, 0.5f);
+        EXPECT_EQ(SelectTileColor(entry.value), entry.text);
+        GLfloat current[3];
+        CurrentColor(current);
+        EXPECT_EQ(current[0], entry.gl[0]);
+        EXPECT_EQ(current[1], entry.gl[1]);
+        EXPECT_EQ(current[2], entry.gl[2]);
+        const FillColor fill = TileFillColor(entry.value);
+        EXPECT_EQ(fill.red, entry.fill.red);
+        EXPECT_EQ(fill.green, entry.fill.green);
+        EXPECT_EQ(fill.blue, entry.fill.blue);
+    }
+}
+
+// Text reaches the screen with red and blue exchanged, so a tile's digit and score text show in
+// exactly the tile's fill colour.
+TEST_F(TilePaletteTest, TextColourWithRedAndBlueExchangedIsTheFillColour) {
+    for (int value = 1; value <= HighestTileValue; ++value) {
+        SCOPED_TRACE(::testing::Message() << "value " << value);
+        const TextColor text = SelectTileColor(value);
+        const FillColor fill = TileFillColor(value);
+        EXPECT_EQ(text, MakeTextColor(fill.blue, fill.green, fill.red));
+    }
+}
+
+TEST_F(TilePaletteTest, ValuesOutsideOneToFiveLeaveTheGlColourAlone) {
+    for (const int value : {0, -1, 6}) {
+        SCOPED_TRACE(::testing::Message() << "value " << value);
+        glColor3f(0.25f, 0.5f, 0.75f);
+        EXPECT_EQ(SelectTileColor(value), 0u);
+        GLfloat current[3];
+        CurrentColor(current);
+        EXPECT_EQ(current[0], 0.25f);
+        EXPECT_EQ(current[1], 0.5f);
+        EXPECT_EQ(current[2], 0.75f);
+        const FillColor fill = TileFillColor(value);
+        EXPECT_EQ(fill.red + fill.green + fill.blue, 0);
+    }
+}
+
+}  // namespace
