@@ -1,13 +1,19 @@
 // The headless simulator: plays a script of frames through the rules and prints the state after each.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "frame_png.h"
 #include "game/rules.h"
+#include "offscreen_gl.h"
+#include "scene/renderer.h"
 
 namespace {
 
@@ -65,6 +71,47 @@ void PrintFrame(int frameNumber, TickMs now, const std::string& keysText) {
         }
         std::printf("  %s %s\n", digits, marks);
     }
+}
+
+// Where the frames go as pictures (none without a directory) and which frames go (all when
+// none are named).
+struct PngOutput {
+    std::string directory;
+    std::vector<int> frames;
+};
+PngOutput pngOutput;
+
+// "3,7,12": frame numbers from 1 on, separated by commas.
+bool ParseFrameList(const std::string& text, std::vector<int>& frames) {
+    std::istringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        char* end = nullptr;
+        const long frame = std::strtol(item.c_str(), &end, 10);
+        if (item.empty() || *end != '\0' || frame < 1) {
+            return false;
+        }
+        frames.push_back(static_cast<int>(frame));
+    }
+    return !frames.empty();
+}
+
+// Draws the frame with whatever textures exist and writes it as DIR/frame-NNNN.png.
+bool WriteChosenFrame(int frameNumber, TickMs now) {
+    const std::vector<int>& frames = pngOutput.frames;
+    if (pngOutput.directory.empty() ||
+        (!frames.empty() && std::find(frames.begin(), frames.end(), frameNumber) == frames.end())) {
+        return true;
+    }
+    DrawScene(now);
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%04d.png", frameNumber);
+    const std::string path = pngOutput.directory + "/" + name;
+    if (!WriteFramePng(path.c_str())) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool Fail(int lineNumber, const std::string& message) {
@@ -216,6 +263,9 @@ bool RunScript(std::istream& script) {
                 gameOverNotifications = 0;
                 UpdateGame(now);
                 PrintFrame(++frameNumber, now, keysText);
+                if (!WriteChosenFrame(frameNumber, now)) {
+                    return false;
+                }
             }
         } else {
             return Fail(lineNumber, "unknown command '" + command + "'");
@@ -233,25 +283,81 @@ void PrintExitFromTitle() {
     }
 }
 
+bool Usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s [--png DIR [--png-frames N,M,...]] SCRIPT   (- reads the script from "
+                 "standard input)\n",
+                 program);
+    return false;
+}
+
+// The script's path, and where PNG frames go; false (after the usage line) when malformed.
+bool ParseArguments(int argc, char** argv, std::string& scriptPath) {
+    bool scriptNamed = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--png" && hasValue) {
+            pngOutput.directory = argv[++i];
+        } else if (argument == "--png-frames" && hasValue) {
+            if (!ParseFrameList(argv[++i], pngOutput.frames)) {
+                return Usage(argv[0]);
+            }
+        } else if (argument.rfind("--", 0) != 0 && !scriptNamed) {
+            scriptPath = argument;
+            scriptNamed = true;
+        } else {
+            return Usage(argv[0]);
+        }
+    }
+    if (!scriptNamed || (!pngOutput.frames.empty() && pngOutput.directory.empty())) {
+        return Usage(argv[0]);
+    }
+    return true;
+}
+
+// The frames are drawn in an offscreen context into a directory made when missing.
+bool PreparePngOutput() {
+    if (pngOutput.directory.empty()) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(pngOutput.directory, error);
+    if (error) {
+        std::fprintf(stderr, "cannot make directory %s\n", pngOutput.directory.c_str());
+        return false;
+    }
+    if (!CreateOffscreenContext(SceneWidth, SceneHeight)) {
+        std::fprintf(stderr, "cannot make the offscreen GL context\n");
+        return false;
+    }
+    InitializeScene();
+    return true;
+}
+
 }  // namespace
 
 void OnScoreChanged() { ++scoreNotifications; }
 void OnGameOver() { ++gameOverNotifications; }
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SCRIPT   (- reads the script from standard input)\n", argv[0]);
+    std::string scriptPath;
+    if (!ParseArguments(argc, argv, scriptPath)) {
         return 2;
     }
     std::atexit(PrintExitFromTitle);
     std::ifstream file;
-    if (std::strcmp(argv[1], "-") != 0) {
-        file.open(argv[1]);
+    if (scriptPath != "-") {
+        file.open(scriptPath);
         if (!file) {
-            std::fprintf(stderr, "cannot read script %s\n", argv[1]);
+            std::fprintf(stderr, "cannot read script %s\n", scriptPath.c_str());
             scriptFinished = true;
             return 2;
         }
+    }
+    if (!PreparePngOutput()) {
+        scriptFinished = true;
+        return 2;
     }
     const bool ok = RunScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin);
     scriptFinished = true;
