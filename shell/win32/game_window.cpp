@@ -1,0 +1,139 @@
+// Creation and teardown of the game window: display mode, window styles, pixel format, WGL context.
+#include "shell/win32/game_window.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "shell/shell_constants.h"
+
+namespace {
+
+constexpr DWORD FullscreenStyle = WS_POPUP;
+constexpr DWORD FullscreenExStyle = WS_EX_APPWINDOW | WS_EX_TOPMOST;
+constexpr DWORD WindowedStyle = WS_OVERLAPPEDWINDOW;
+constexpr DWORD WindowedExStyle = WS_EX_APPWINDOW;
+
+static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40);
+static_assert(sizeof(DEVMODEA) == 156);
+
+PIXELFORMATDESCRIPTOR PixelFormatRequest(int bitsPerPixel) {
+    PIXELFORMATDESCRIPTOR request{};
+    request.nSize = sizeof(request);
+    request.nVersion = 1;
+    request.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    request.iPixelType = PFD_TYPE_RGBA;
+    request.cColorBits = static_cast<BYTE>(bitsPerPixel & 0xFF);
+    request.cDepthBits = 16;
+    request.iLayerType = PFD_MAIN_PLANE;
+    return request;
+}
+
+bool SwitchToFullscreenMode(int width, int height, int bitsPerPixel) {
+    DEVMODEA mode{};
+    mode.dmSize = sizeof(mode);
+    mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+    mode.dmPelsWidth = width;
+    mode.dmPelsHeight = height;
+    mode.dmBitsPerPel = bitsPerPixel;
+    return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+}
+
+// Device context, pixel format and a current GL context for the new window; on failure the
+// window is destroyed and every handle of the record is null again.
+bool AttachRenderContext(GameWindow& game, const PIXELFORMATDESCRIPTOR& pixelFormat) {
+    game.deviceContext = GetDC(game.window);
+    if (game.deviceContext != nullptr) {
+        const int format = ChoosePixelFormat(game.deviceContext, &pixelFormat);
+        if (format != 0 && SetPixelFormat(game.deviceContext, format, &pixelFormat)) {
+            game.renderContext = wglCreateContext(game.deviceContext);
+        }
+        if (game.renderContext != nullptr &&
+            wglMakeCurrent(game.deviceContext, game.renderContext)) {
+            return true;
+        }
+        if (game.renderContext != nullptr) {
+            wglDeleteContext(game.renderContext);
+            game.renderContext = nullptr;
+        }
+        ReleaseDC(game.window, game.deviceContext);
+        game.deviceContext = nullptr;
+    }
+    DestroyWindow(game.window);
+    game.window = nullptr;
+    return false;
+}
+
+}  // namespace
+
+void RestoreDesktopMode() {
+    ChangeDisplaySettingsA(nullptr, 0);
+    ShowCursor(TRUE);
+}
+
+bool GameWindow::CreateGameWindow() {
+    const PIXELFORMATDESCRIPTOR pixelFormat = PixelFormatRequest(bitsPerPixel);
+    RECT rect{0, 0, width, height};
+    DWORD style = WindowedStyle;
+    DWORD exStyle = WindowedExStyle;
+    if (fullscreen == 1) {
+        if (SwitchToFullscreenMode(width, height, bitsPerPixel)) {
+            ShowCursor(FALSE);
+            style = FullscreenStyle;
+            exStyle = FullscreenExStyle;
+        } else {
+            MessageBoxA(nullptr, ModeSwitchFailedText, ErrorCaption, MB_OK | MB_ICONWARNING);
+            fullscreen = 0;
+        }
+    } else {
+        AdjustWindowRectEx(&rect, WindowedStyle, FALSE, WindowedExStyle);
+    }
+
+    window =
+        CreateWindowExA(exStyle, appInfo->className, title, style, 0, 0, rect.right - rect.left,
+                        rect.bottom - rect.top, nullptr, nullptr, appInfo->instance, this);
+    if (window == nullptr || !AttachRenderContext(*this, pixelFormat)) {
+        // A failure after a successful switch still gives the desktop its mode back.
+        if (fullscreen == 1) {
+            RestoreDesktopMode();
+        }
+        return false;
+    }
+
+    ShowWindow(window, SW_SHOWNORMAL);
+    isVisible = 1;
+    ResizeView(width, height);
+    std::fill(std::begin(*keys), std::end(*keys), 0);
+    return true;
+}
+
+void GameWindow::DestroyGameWindow() {
+    if (window != nullptr) {
+        if (deviceContext != nullptr) {
+            wglMakeCurrent(deviceContext, nullptr);
+            if (renderContext != nullptr) {
+                wglDeleteContext(renderContext);
+                renderContext = nullptr;
+            }
+            ReleaseDC(window, deviceContext);
+            deviceContext = nullptr;
+        }
+        DestroyWindow(window);
+        window = nullptr;
+    }
+    if (fullscreen != 0) {
+        RestoreDesktopMode();
+    }
+}
+
+void ResizeView(int width, int height) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    gluPerspective(45.0, aspect, 0.1f, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
