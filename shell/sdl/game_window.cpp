@@ -1,0 +1,165 @@
+// The game's one window on SDL2: the display mode, the window and its OpenGL context.
+#include "shell/sdl/game_window.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "shell/sdl/error_report.h"
+#include "shell/sdl/shell_signals.h"
+#include "shell/shell_constants.h"
+
+namespace {
+
+constexpr int DepthBits = 16;
+constexpr int PrimaryDisplay = 0;
+
+// Double buffering, 8 bits for each of red, green and blue (32 colour bits with X's padding byte,
+// no alpha planes asked for), 16 depth bits, and a context that keeps OpenGL 1.1 and GLU.
+void RequestPixelFormat() {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, DepthBits);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+// Only a mode of exactly the asked resolution with 24 or 32 colour bits will do; a nearer or
+// larger mode is a refusal.
+bool FindExactMode(int width, int height, SDL_DisplayMode* found) {
+    const int count = SDL_GetNumDisplayModes(PrimaryDisplay);
+    for (int index = 0; index < count; ++index) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(PrimaryDisplay, index, &mode) != 0) {
+            continue;
+        }
+        const int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+        if (mode.w == width && mode.h == height && (bits == 24 || bits == 32)) {
+            *found = mode;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DisplayIsInMode(SDL_Window* window, int width, int height) {
+    SDL_DisplayMode current{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &current) == 0 &&
+           current.w == width && current.h == height;
+}
+
+// The window manager's frame is only known once the window is shown: put the frame's corner at
+// (0, 0) and, when asked, shrink the client area so that the whole window is width by height.
+void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterSize) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        return;
+    }
+    if (fitOuterSize) {
+        SDL_SetWindowSize(window, std::max(1, width - left - right),
+                          std::max(1, height - top - bottom));
+    }
+    SDL_SetWindowPosition(window, left, top);
+}
+
+}  // namespace
+
+bool GameWindow::CreateGameWindow() {
+    RequestPixelFormat();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    SDL_DisplayMode mode{};
+    bool fitOuterSize = false;
+    if (fullscreen == 1) {
+        if (FindExactMode(width, height, &mode)) {
+            SDL_ShowCursor(SDL_DISABLE);
+            flags |= SDL_WINDOW_FULLSCREEN;
+        } else {
+            ShowWarningBox(ModeSwitchFailedText);
+            fullscreen = 0;
+            fitOuterSize = true;
+            flags |= SDL_WINDOW_RESIZABLE;
+        }
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+
+    SetWindowHeld(true);
+    window = SDL_CreateWindow(title, 0, 0, width, height, flags);
+    if (window == nullptr) {
+        ReportFailedStep("creating the window", SDL_GetError());
+        DestroyGameWindow();
+        return false;
+    }
+    SDL_DisableScreenSaver();
+    if (fullscreen != 0 && SDL_SetWindowDisplayMode(window, &mode) != 0) {
+        ReportFailedStep("choosing the fullscreen display mode", SDL_GetError());
+        DestroyGameWindow();
+        return false;
+    }
+    renderContext = SDL_GL_CreateContext(window);
+    if (renderContext == nullptr) {
+        ReportFailedStep("creating the OpenGL context", SDL_GetError());
+        DestroyGameWindow();
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(window, renderContext) != 0) {
+        ReportFailedStep("making the OpenGL context current", SDL_GetError());
+        DestroyGameWindow();
+        return false;
+    }
+    // Frames follow each other as fast as they come; a swap that waited for the display's
+    // refresh would pace the game.
+    SDL_GL_SetSwapInterval(0);
+
+    // A fullscreen window switches the display into its mode when it is shown.
+    SDL_ShowWindow(window);
+    if (fullscreen != 0 && !DisplayIsInMode(window, width, height)) {
+        ReportFailedStep("switching the display to 640x480", "the display stayed in its mode");
+        DestroyGameWindow();
+        return false;
+    }
+    if (fullscreen == 0) {
+        PlaceFramedWindow(window, width, height, fitOuterSize);
+    }
+    isVisible = 1;
+    ResizeView(width, height);
+    std::fill(std::begin(*keys), std::end(*keys), 0);
+    return true;
+}
+
+void GameWindow::DestroyGameWindow() {
+    if (window != nullptr) {
+        SDL_GL_MakeCurrent(window, nullptr);
+        if (renderContext != nullptr) {
+            SDL_GL_DeleteContext(renderContext);
+            renderContext = nullptr;
+        }
+        // Destroying a fullscreen window gives the display its desktop mode back.
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_EnableScreenSaver();
+    }
+    if (fullscreen != 0) {
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    SetWindowHeld(false);
+}
+
+void ResizeView(int width, int height) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    gluPerspective(45.0, static_cast<double>(aspect), static_cast<double>(0.1f), 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}

@@ -1,0 +1,38 @@
+// The game's one window on SDL2: the display mode, the window and its OpenGL context.
+#pragma once
+
+#include <SDL2/SDL_video.h>
+
+#include "game/key_codes.h"
+
+// What starting SDL's video and creating the window share.
+struct AppInfo {
+    // The name the desktop knows the program by.
+    const char* className;
+};
+
+struct GameWindow {
+    KeyState* keys;
+    SDL_Window* window;
+    SDL_GLContext renderContext;
+    AppInfo* appInfo;
+    const char* title;
+    // The fullscreen mode's resolution, the window's client size, the first viewport.
+    int width;
+    int height;
+    int bitsPerPixel;
+    // On entry to CreateGameWindow 1 asks for fullscreen; cleared when the mode is refused.
+    int fullscreen;
+    // 0 while the window is minimized.
+    int isVisible;
+
+    // True when the window is shown with its context current; on false every handle is null and
+    // the desktop's mode and cursor are as they were.
+    bool CreateGameWindow();
+    // Releases what the record holds and gives the desktop its mode and cursor back. Safe on an
+    // empty record.
+    void DestroyGameWindow();
+};
+
+// The viewport and a perspective projection for a client area of the given size.
+void ResizeView(int width, int height);

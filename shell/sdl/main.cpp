@@ -1,0 +1,94 @@
+// The game's entry point on Linux: starts SDL's video, then runs passes of window, start-up build,
+// message loop and teardown until the player closes the game.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+#include "canvas/asset_build.h"
+#include "shell/sdl/error_report.h"
+#include "shell/sdl/game_window.h"
+#include "shell/sdl/message_loop.h"
+#include "shell/sdl/monotonic_tick.h"
+#include "shell/sdl/shell_signals.h"
+#include "shell/shell_constants.h"
+
+bool appRunning;
+bool fullscreenWanted;
+
+namespace {
+
+KeyState keyState;
+AppInfo appInfo{WindowClassName};
+GameWindow gameWindow{
+    &keyState,          nullptr, nullptr, &appInfo, WindowTitle, WindowWidth, WindowHeight,
+    WindowBitsPerPixel, 1,       0};
+bool videoStarted;
+
+// Escape released on the title ends the process with exit(1) from inside the frame; this gives the
+// desktop its mode and cursor back on that way out too.
+void GiveDesktopBack() {
+    if (!videoStarted) {
+        return;
+    }
+    gameWindow.DestroyGameWindow();
+    SDL_Quit();
+    videoStarted = false;
+}
+
+// Starting SDL's video takes the place of registering the window class. SDL's own handlers for
+// SIGINT and SIGTERM would only post a quit event; ours also cover SIGHUP and the toggle.
+bool StartVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, appInfo.className);
+    // Like the Windows game, the fullscreen window stays when another window takes the focus.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        ReportFailedStep("starting SDL's video", SDL_GetError());
+        return false;
+    }
+    videoStarted = true;
+    std::atexit(GiveDesktopBack);
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    InstallSignalHandlers();
+    std::fill(std::begin(keyState), std::end(keyState), 0);
+    if (!StartVideo()) {
+        ShowWarningBox(RegisterFailedText);
+        ShowWarningBox(RegisterErrorText);
+        return ExitRegisterFailed;
+    }
+    appRunning = true;
+    fullscreenWanted = gameWindow.fullscreen != 0;
+    int status = ExitClosed;
+    while (appRunning) {
+        gameWindow.fullscreen = fullscreenWanted ? 1 : 0;
+        if (!gameWindow.CreateGameWindow()) {
+            ShowWarningBox(CreateWindowFailedText);
+            status = ExitStartFailed;
+            break;
+        }
+        if (InitializeGame(keyState, ReadTick())) {
+            RunMessageLoop(gameWindow);
+        } else {
+            ReportFailedStep("building the game's textures and pictures", "see above");
+            appRunning = false;
+            status = ExitStartFailed;
+        }
+        gameWindow.DestroyGameWindow();
+        if (PendingTermination() != 0) {
+            appRunning = false;
+        }
+    }
+    SDL_Quit();
+    videoStarted = false;
+    if (const int signalNumber = PendingTermination(); signalNumber != 0) {
+        EndBySignal(signalNumber);
+    }
+    return status;
+}

@@ -1,0 +1,14 @@
+// The frame tick on Linux: milliseconds since boot, like the Windows tick count.
+#include "shell/sdl/monotonic_tick.h"
+
+#include <time.h>
+
+#include <cstdint>
+
+TickMs ReadTick() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const uint64_t ms =
+        static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+    return static_cast<TickMs>(ms);
+}
