@@ -55,6 +55,10 @@ void DeleteDrawingContext(DrawingContext* context) {
 }
 
 Image* CreateImage(int width, int height, uint8_t** pixels) {
+    // A negative height would make a top-down image, and the canvas code needs bottom-up rows.
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -98,9 +102,17 @@ void SetTextColour(DrawingContext* context, TextColor color) {
     SetTextColor(ToDeviceContext(context), color);
 }
 
+// Wine measures an empty run 0 high, Windows gives the line height; the font's metrics give it on
+// both, and the word wrap relies on it to move past empty lines.
 TextExtent MeasureTextRun(DrawingContext* context, const char* text, int length) {
+    HDC dc = ToDeviceContext(context);
     SIZE size{};
-    GetTextExtentPoint32A(ToDeviceContext(context), text, length, &size);
+    GetTextExtentPoint32A(dc, text, length, &size);
+    if (length == 0) {
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        size.cy = metrics.tmHeight;
+    }
     return TextExtent{size.cx, size.cy};
 }
 

@@ -1,0 +1,379 @@
+// The drawing and decoding services on real GDI and OLE: images, fonts and text, the embedded
+// pictures, the private scratch file and the picture decoder. GDI's glyphs differ from FreeType's,
+// so text is checked by its properties (cell sizes, white cells, glyph pixels in the text colour,
+// justification), never by exact glyph shapes.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "canvas/services.h"
+
+namespace {
+
+constexpr int AustrianGerman = MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN_AUSTRIAN);
+
+// A context drawing into an image of its own, with a font selected.
+class TextTarget {
+public:
+    TextTarget(int width, int height, int cellHeight, TextColor color)
+        : width_(width), height_(height) {
+        context_ = CreateDrawingContext();
+        image_ = CreateImage(width, height, &pixels_);
+        font_ = CreateTextFont("Arial", cellHeight);
+        if (Ready()) {
+            previous_ = SelectImage(context_, image_);
+            SelectTextFont(context_, font_);
+            SetTextColour(context_, color);
+        }
+    }
+    ~TextTarget() {
+        if (context_ != nullptr) {
+            SelectImage(context_, previous_);
+            DeleteDrawingContext(context_);
+        }
+        DeleteImage(image_);
+        DeleteTextFont(font_);
+    }
+    TextTarget(const TextTarget&) = delete;
+    TextTarget& operator=(const TextTarget&) = delete;
+
+    bool Ready() const { return context_ != nullptr && image_ != nullptr && font_ != nullptr; }
+    DrawingContext* Context() { return context_; }
+    TextExtent Measure(const char* text) {
+        return MeasureTextRun(context_, text, static_cast<int>(std::strlen(text)));
+    }
+    void Draw(int x, int y, const char* text) {
+        DrawTextRun(context_, x, y, text, static_cast<int>(std::strlen(text)));
+    }
+    // Device pixel (x, y), y downwards: memory row height - 1 - y.
+    const uint8_t* At(int x, int y) const {
+        return pixels_ + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4;
+    }
+    bool IsUntouched(int x, int y) const {
+        const uint8_t* pixel = At(x, y);
+        return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+    }
+    bool IsWhite(int x, int y) const {
+        const uint8_t* pixel = At(x, y);
+        return pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
+    }
+    // The rightmost column holding anything drawn; -1 when nothing is.
+    int LastPaintedColumn() const {
+        for (int x = width_ - 1; x >= 0; --x) {
+            for (int y = 0; y < height_; ++y) {
+                if (!IsUntouched(x, y)) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    }
+
+private:
+    int width_;
+    int height_;
+    DrawingContext* context_ = nullptr;
+    Image* image_ = nullptr;
+    Image* previous_ = nullptr;
+    Font* font_ = nullptr;
+    uint8_t* pixels_ = nullptr;
+};
+
+TEST(GdiImages, ANewImageIsZeroAndItsFirstMemoryRowIsTheBottomRow) {
+    TextTarget target(32, 40, 14, MakeTextColor(1, 0, 0));
+    ASSERT_TRUE(target.Ready());
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            ASSERT_TRUE(target.IsUntouched(x, y) && target.At(x, y)[3] == 0);
+        }
+    }
+    // A run at device row 0 paints the top rows, which are the last rows in memory.
+    target.Draw(0, 0, "H");
+    EXPECT_TRUE(target.IsWhite(0, 0));
+    EXPECT_TRUE(target.IsUntouched(0, 39));
+}
+
+TEST(GdiImages, NoImageForAnEmptySize) {
+    uint8_t* pixels = nullptr;
+    for (const auto& [width, height] : {std::pair{0, 16}, {16, 0}, {-4, 16}, {16, -4}}) {
+        EXPECT_EQ(CreateImage(width, height, &pixels), nullptr) << width << " by " << height;
+    }
+}
+
+TEST(GdiText, TheLineHeightIsTheCellHeightAlsoForAnEmptyRun) {
+    for (int cellHeight : {14, 16, 64}) {
+        TextTarget target(8, 8, cellHeight, MakeTextColor(1, 0, 0));
+        ASSERT_TRUE(target.Ready());
+        const TextExtent empty = target.Measure("");
+        EXPECT_EQ(empty.width, 0);
+        EXPECT_EQ(empty.height, cellHeight);
+        EXPECT_EQ(target.Measure("Score: 0").height, cellHeight);
+    }
+}
+
+TEST(GdiText, TheGameTextsFitTheirLabels) {
+    TextTarget score(8, 8, 14, MakeTextColor(0, 0, 255));
+    TextTarget message(8, 8, 16, MakeTextColor(255, 0, 0));
+    TextTarget digit(8, 8, 64, MakeTextColor(1, 0, 0));
+    ASSERT_TRUE(score.Ready() && message.Ready() && digit.Ready());
+    EXPECT_GT(score.Measure("Score: 0").width, 30);
+    EXPECT_LT(score.Measure("Score: 999").width, 64);
+    EXPECT_LT(message.Measure("Congratulations!").width, 256);
+    const int one = digit.Measure("1").width;
+    EXPECT_GT(one, 16);
+    EXPECT_LT(one, 64);
+    for (const char* text : {"2", "3", "4", "5"}) {
+        EXPECT_EQ(digit.Measure(text).width, one) << "digits share one advance: " << text;
+    }
+}
+
+TEST(GdiText, ARunPaintsWhiteCellsAndGlyphsInTheTextColourInBlueGreenRedOrder) {
+    TextTarget target(64, 24, 16, MakeTextColor(200, 20, 30));
+    ASSERT_TRUE(target.Ready());
+    const TextExtent extent = target.Measure("HIH");
+    target.Draw(5, 3, "HIH");
+
+    int fullColour = 0;
+    int white = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool inCell = x >= 5 && x < 5 + extent.width && y >= 3 && y < 3 + extent.height;
+            if (!inCell) {
+                EXPECT_TRUE(target.IsUntouched(x, y)) << "outside the cell at " << x << ", " << y;
+                continue;
+            }
+            const uint8_t* pixel = target.At(x, y);
+            fullColour += pixel[0] == 30 && pixel[1] == 20 && pixel[2] == 200;
+            white += target.IsWhite(x, y);
+            EXPECT_TRUE(pixel[0] >= 30 && pixel[1] >= 20 && pixel[2] >= 200)
+                << "neither the colour nor a blend of it with white at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(fullColour, 10) << "glyph pixels in the text colour";
+    EXPECT_GT(white, extent.width * extent.height / 2) << "the cell background is white";
+}
+
+TEST(GdiText, JustificationWidensTheNextRunByTheExtraPixelsUntilReset) {
+    TextTarget plain(128, 16, 14, MakeTextColor(1, 0, 0));
+    TextTarget justified(128, 16, 14, MakeTextColor(1, 0, 0));
+    ASSERT_TRUE(plain.Ready() && justified.Ready());
+    const int width = plain.Measure("aa bb cc").width;
+    plain.Draw(0, 0, "aa bb cc");
+    JustifyNextRun(justified.Context(), 13, 2);
+    justified.Draw(0, 0, "aa bb cc");
+    JustifyNextRun(justified.Context(), 0, 0);
+
+    EXPECT_EQ(plain.LastPaintedColumn(), width - 1);
+    EXPECT_EQ(justified.LastPaintedColumn(), width - 1 + 13);
+    EXPECT_EQ(justified.Measure("aa bb cc").width, width) << "the reset run measures plain";
+}
+
+TEST(GdiText, TheScreenHasTheStandardDensity) {
+    DrawingContext* context = CreateDrawingContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(DotsPerInchX(context), 96);
+    EXPECT_EQ(DotsPerInchY(context), 96);
+    DeleteDrawingContext(context);
+}
+
+struct EmbeddedPicture {
+    int number;
+    size_t size;
+    const char* magic;
+};
+
+TEST(EmbeddedResources, ThePicturesAreTypeJpgInAustrianGerman) {
+    const EmbeddedPicture pictures[] = {
+        {101, 17462, "BM"}, {102, 33846, "BM"}, {103, 0, "\xFF\xD8"}};
+    for (const EmbeddedPicture& picture : pictures) {
+        const uint8_t* bytes = nullptr;
+        size_t size = 0;
+        ASSERT_TRUE(FindEmbeddedResource("JPG", picture.number, &bytes, &size)) << picture.number;
+        if (picture.size != 0) {
+            EXPECT_EQ(size, picture.size) << picture.number;
+        }
+        EXPECT_EQ(std::memcmp(bytes, picture.magic, 2), 0) << picture.number;
+        EXPECT_NE(FindResourceExA(nullptr, "JPG", MAKEINTRESOURCEA(picture.number), AustrianGerman),
+                  nullptr)
+            << picture.number;
+    }
+    const uint8_t* bytes = nullptr;
+    size_t size = 0;
+    EXPECT_FALSE(FindEmbeddedResource("JPG", 104, &bytes, &size));
+    EXPECT_FALSE(FindEmbeddedResource("BMP", 101, &bytes, &size));
+}
+
+std::string TempDirectory() {
+    char directory[MAX_PATH + 1];
+    const DWORD length = GetTempPathA(sizeof(directory), directory);
+    return std::string(directory, length);
+}
+
+std::vector<uint8_t> ReadWholeFile(const char* path) {
+    std::vector<uint8_t> bytes;
+    HANDLE file =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    bytes.resize(GetFileSize(file, nullptr));
+    DWORD done = 0;
+    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
+    CloseHandle(file);
+    bytes.resize(done);
+    return bytes;
+}
+
+bool FileExists(const char* path) {
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+TEST(ScratchFile, EachWriteMakesANewFileInTheTemporaryDirectoryThatRemoveDeletes) {
+    const uint8_t bytes[] = {'B', 'M', 0, 1, 2, 255};
+    char first[MAX_PATH];
+    char second[MAX_PATH];
+    ASSERT_TRUE(WriteScratchFile(bytes, sizeof bytes, first, sizeof first));
+    ASSERT_TRUE(WriteScratchFile(bytes, sizeof bytes, second, sizeof second));
+    EXPECT_STRNE(first, second);
+    EXPECT_EQ(std::string(first).rfind(TempDirectory(), 0), 0u) << first;
+    EXPECT_EQ(ReadWholeFile(first), std::vector<uint8_t>(bytes, bytes + sizeof bytes));
+    EXPECT_FALSE(FileExists("temp")) << "nothing is written into the current directory";
+
+    RemoveScratchFile(first);
+    RemoveScratchFile(second);
+    EXPECT_FALSE(FileExists(first));
+    EXPECT_FALSE(FileExists(second));
+}
+
+TEST(ScratchFile, AnUnwritableDirectoryOrAShortNameBufferFailsAndLeavesNothing) {
+    const uint8_t bytes[] = {1, 2, 3};
+    char path[MAX_PATH];
+    EXPECT_FALSE(WriteScratchFile(bytes, sizeof bytes, path, 8));
+
+    char saved[MAX_PATH + 1];
+    const DWORD savedLength = GetEnvironmentVariableA("TMP", saved, sizeof saved);
+    ASSERT_TRUE(SetEnvironmentVariableA("TMP", "C:\\no such directory\\"));
+    EXPECT_FALSE(WriteScratchFile(bytes, sizeof bytes, path, sizeof path));
+    SetEnvironmentVariableA("TMP", savedLength > 0 ? saved : nullptr);
+}
+
+// An 8-bit palette BMP file's colour at column x of file row r (file rows run bottom-up), as the
+// blue, green, red bytes of its palette entry.
+const uint8_t* BmpColour(const uint8_t* file, int x, int fileRow) {
+    auto read32 = [file](int offset) {
+        uint32_t value;
+        std::memcpy(&value, file + offset, 4);
+        return value;
+    };
+    const uint32_t pixelOffset = read32(10);
+    const int width = static_cast<int>(read32(18));
+    const int stride = (width + 3) / 4 * 4;
+    const uint8_t index = file[pixelOffset + fileRow * stride + x];
+    return file + 14 + 40 + index * 4;
+}
+
+struct DecodedPicture {
+    int number;
+    int width;
+    int height;
+};
+
+// The resource decoded and rendered into an image of its pixel size, as the picture load does.
+class PictureDecode : public testing::TestWithParam<DecodedPicture> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FindEmbeddedResource("JPG", GetParam().number, &bytes_, &size_));
+        ASSERT_TRUE(WriteScratchFile(bytes_, size_, path_, sizeof path_));
+        int himetricWidth = 0;
+        int himetricHeight = 0;
+        picture_ = DecodePictureFile(path_, &himetricWidth, &himetricHeight);
+        ASSERT_NE(picture_, nullptr);
+        context_ = CreateDrawingContext();
+        ASSERT_NE(context_, nullptr);
+        width_ = MulDiv(himetricWidth, DotsPerInchX(context_), 2540);
+        height_ = MulDiv(himetricHeight, DotsPerInchY(context_), 2540);
+        ASSERT_EQ(width_, GetParam().width);
+        ASSERT_EQ(height_, GetParam().height);
+        image_ = CreateImage(width_, height_, &pixels_);
+        ASSERT_NE(image_, nullptr);
+        previous_ = SelectImage(context_, image_);
+        RenderPicture(picture_, context_, width_, height_);
+    }
+    void TearDown() override {
+        if (context_ != nullptr) {
+            SelectImage(context_, previous_);
+            DeleteDrawingContext(context_);
+        }
+        DeleteImage(image_);
+        if (picture_ != nullptr) {
+            ReleasePicture(picture_);
+        }
+        RemoveScratchFile(path_);
+    }
+
+    const uint8_t* bytes_ = nullptr;
+    size_t size_ = 0;
+    char path_[MAX_PATH] = {};
+    Picture* picture_ = nullptr;
+    DrawingContext* context_ = nullptr;
+    Image* image_ = nullptr;
+    Image* previous_ = nullptr;
+    uint8_t* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+std::string PictureName(const testing::TestParamInfo<DecodedPicture>& test) {
+    return "Resource" + std::to_string(test.param.number);
+}
+
+// Both the image and the file run bottom-up, so an upright render has memory row r equal to file
+// row r, in the palette's own colours.
+using BitmapDecode = PictureDecode;
+TEST_P(BitmapDecode, RendersUprightAtItsPixelSizeWithItsOwnColours) {
+    for (int row = 0; row < height_; ++row) {
+        for (int x = 0; x < width_; ++x) {
+            const uint8_t* rendered = pixels_ + (static_cast<size_t>(row) * width_ + x) * 4;
+            ASSERT_EQ(std::memcmp(rendered, BmpColour(bytes_, x, row), 3), 0)
+                << "at column " << x << ", memory row " << row;
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(EmbeddedPictures, BitmapDecode,
+                         testing::Values(DecodedPicture{101, 256, 64},
+                                         DecodedPicture{102, 256, 128}),
+                         PictureName);
+
+// JPEG colours are approximate: the page is mostly white, with dark text on it.
+using JpegDecode = PictureDecode;
+TEST_P(JpegDecode, RendersItsWhitePageWithDarkTextAtItsPixelSize) {
+    int white = 0;
+    int dark = 0;
+    for (int i = 0; i < width_ * height_; ++i) {
+        const uint8_t* pixel = pixels_ + static_cast<size_t>(i) * 4;
+        white += pixel[0] > 230 && pixel[1] > 230 && pixel[2] > 230;
+        dark += pixel[0] < 80 && pixel[1] < 80 && pixel[2] < 80;
+    }
+    EXPECT_GT(white, width_ * height_ / 2);
+    EXPECT_GT(dark, 100);
+}
+INSTANTIATE_TEST_SUITE_P(EmbeddedPictures, JpegDecode,
+                         testing::Values(DecodedPicture{103, 512, 256}), PictureName);
+
+TEST(PictureDecode, AMissingFileOrOneThatIsNoPictureIsRejected) {
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(DecodePictureFile("C:\\no such directory\\picture.bmp", &width, &height), nullptr);
+
+    const uint8_t notAPicture[] = "this is not a picture file";
+    char path[MAX_PATH];
+    ASSERT_TRUE(WriteScratchFile(notAPicture, sizeof notAPicture, path, sizeof path));
+    EXPECT_EQ(DecodePictureFile(path, &width, &height), nullptr);
+    RemoveScratchFile(path);
+}
+
+}  // namespace
