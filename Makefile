@@ -8,6 +8,7 @@ SANITIZE_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/leaks.supp \
   UBSAN_OPTIONS=print_stacktrace=1
 FUZZ_SECONDS ?= 600
 SOAK_SECONDS ?= 600
+BENCH_BUILD := build-bench
 
 .PHONY: setup build run test windows sanitize fuzz soak bench format
 
@@ -48,6 +49,12 @@ fuzz: sanitize
 # The soak tests for SOAK_SECONDS each.
 soak: build windows
 	SOAK_SECONDS=$(SOAK_SECONDS) ctest --test-dir $(BUILD) -R '^soak\.' --output-on-failure
+
+# A release build, every benchmark run, and one table of the game against its references.
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j$(JOBS)
+	bash bench/run_benchmarks.sh $(BENCH_BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
