@@ -1,4 +1,4 @@
-// The start-up build of every canvas and texture, and the labels that follow the score and game over.
+// The start-up build of every canvas and texture, and the labels that follow score and game over.
 #pragma once
 
 #include "game/key_codes.h"

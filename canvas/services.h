@@ -16,17 +16,21 @@ struct Picture;         // a decoded BMP or JPEG picture
 // Memory drawing context with GDI's defaults: opaque white text background, top-left text
 // alignment, one unit per pixel with y downwards. Null on failure.
 DrawingContext* CreateDrawingContext();
+// Deleting a context does not delete the image or font selected into it.
 void DeleteDrawingContext(DrawingContext* context);
 
 // A width by height image of 4-byte pixels (blue, green, red, spare), all zero, rows bottom-up
-// (the first row in memory is the bottom row); *pixels receives its memory. Null on failure.
+// (the first row in memory is the bottom row); *pixels receives its memory. Null on failure,
+// also for a width or height of 0 or less.
 Image* CreateImage(int width, int height, uint8_t** pixels);
+// The image must not be selected into a context that is still drawn with.
 void DeleteImage(Image* image);
 // Makes image the target of the context's drawing and returns the one it replaces (may be null).
 Image* SelectImage(DrawingContext* context, Image* image);
 
 // A font by face name and cell height in pixels (ascent plus descent). Null on failure.
 Font* CreateTextFont(const char* face, int cellHeight);
+// The font must not be selected into a context that is still drawn with.
 void DeleteTextFont(Font* font);
 void SelectTextFont(DrawingContext* context, Font* font);
 void SetTextColour(DrawingContext* context, TextColor color);
@@ -35,12 +39,14 @@ struct TextExtent {
     int width;
     int height;  // the font's line height, also for an empty run
 };
-// Width of a run of single-byte characters in the selected font, without justification.
+// Width of a run of single-byte characters in the selected font, without justification. Measuring
+// and drawing allocate nothing, so the labels can be redrawn inside a frame.
 TextExtent MeasureTextRun(DrawingContext* context, const char* text, int length);
 // Draws a run with the top-left corner of its first cell at (x, y): the cells painted white, the
 // glyphs anti-aliased in the text colour, clipped to the selected image.
 void DrawTextRun(DrawingContext* context, int x, int y, const char* text, int length);
-// Spreads extra pixels over the given number of blanks of the next DrawTextRun; (0, 0) resets.
+// Spreads extra pixels over the given number of blanks of the next DrawTextRun, extra / breaks
+// each and the remainder one by one to the first blanks; (0, 0) resets.
 void JustifyNextRun(DrawingContext* context, int extra, int breaks);
 
 // Logical dots per inch of the screen.
@@ -51,12 +57,16 @@ int DotsPerInchY(DrawingContext* context);
 bool FindEmbeddedResource(const char* type, int number, const uint8_t** bytes, size_t* size);
 
 // Creates a new private scratch file in the user's temporary directory (never an existing file,
-// never through a link), writes the bytes to it and closes it; path receives its name.
+// never through a link), writes the bytes to it and closes it; path receives its full name.
+// False, with nothing left behind, when the directory cannot be written or the name does not fit.
 bool WriteScratchFile(const uint8_t* bytes, size_t size, char* path, size_t pathCapacity);
 void RemoveScratchFile(const char* path);
 
-// Decodes a BMP or JPEG file; its size is given in HIMETRIC units (0.01 mm). Null on failure.
+// Decodes a BMP or JPEG file; its size is given in HIMETRIC units (0.01 mm) at the screen's
+// logical density, so that pixels = himetric * dots per inch / 2540, rounded, gives its pixel
+// size back. Null on failure.
 Picture* DecodePictureFile(const char* path, int* himetricWidth, int* himetricHeight);
-// Renders the whole picture upright, scaled to width by height, into the context's image.
+// Renders the whole picture upright, scaled to width by height, into the context's image with its
+// top-left corner at device (0, 0).
 void RenderPicture(Picture* picture, DrawingContext* context, int width, int height);
 void ReleasePicture(Picture* picture);

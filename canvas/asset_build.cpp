@@ -1,0 +1,133 @@
+// The start-up build of every canvas and texture, and the labels that follow score and game over.
+#include "canvas/asset_build.h"
+
+#include <GL/gl.h>
+
+#include "canvas/decimal_text.h"
+#include "canvas/texture_canvas.h"
+#include "game/rules.h"
+#include "scene/renderer.h"
+#include "scene/tile_palette.h"
+
+namespace {
+
+constexpr char FontFace[] = "Arial";
+constexpr char ScorePrefix[] = "Score: ";
+constexpr int ScorePrefixLength = sizeof ScorePrefix - 1;
+constexpr char GameOverMessage[] = "Congratulations!";
+constexpr uint16_t GameOverPictureId = 101;
+constexpr uint16_t TitlePictureId = 102;
+// Near black: pure black glyph pixels would be keyed out with the untouched background.
+constexpr TextColor DigitColor = MakeTextColor(1, 0, 0);
+constexpr TextColor MessageColor = MakeTextColor(255, 0, 0);
+constexpr const char* DigitText[HighestTileValue] = {"1", "2", "3", "4", "5"};
+
+TextureCanvas scoreLabel;
+TextureCanvas tileCanvas[HighestTileValue];
+TextureCanvas messageLabel;
+TextureCanvas gameOverPicture;
+TextureCanvas titlePicture;
+TextBlock textBlock;
+// "Score: " and room for any int; the number is rewritten in place.
+char scoreText[ScorePrefixLength + DecimalTextCapacity] = "Score: ";
+
+void SetUpText(TextureCanvas& canvas, int cellHeight, TextColor color) {
+    canvas.font = CreateTextFont(FontFace, cellHeight);
+    SetTextColour(canvas.dc, color);
+}
+
+// Texture names of the previous build are deleted only where they are textures of the current
+// context: after a display toggle their context has gone and the new one has made none yet.
+void DeleteTexture(unsigned int& name) {
+    if (name != 0 && glIsTexture(name)) {
+        glDeleteTextures(1, &name);
+    }
+    name = 0;
+}
+
+void DeletePreviousTextures() {
+    for (unsigned int& name : tileTexture) {
+        DeleteTexture(name);
+    }
+    DeleteTexture(scoreTexture);
+    DeleteTexture(gameOverTexture);
+    DeleteTexture(messageTexture);
+    DeleteTexture(titleTexture);
+}
+
+bool BuildTile(int value) {
+    TextureCanvas& canvas = tileCanvas[value - 1];
+    if (!canvas.CreateBlank(64, 64)) {
+        return false;
+    }
+    const FillColor fill = TileFillColor(value);
+    FillCanvas(canvas, fill.red, fill.green, fill.blue);
+    SetUpText(canvas, 64, DigitColor);
+    textBlock.text = DigitText[value - 1];
+    canvas.RenderText(textBlock, AlignCenter);
+    tileTexture[value - 1] = UploadTexture(canvas);
+    return true;
+}
+
+}  // namespace
+
+bool InitializeGame(KeyState& keyState, TickMs seed) {
+    keys = keyState;
+    InitializeScene();
+    DeletePreviousTextures();
+
+    if (!scoreLabel.CreateBlank(64, 16)) {
+        return false;
+    }
+    FillCanvas(scoreLabel, 255, 255, 255);
+    SetUpText(scoreLabel, 14, SelectTileColor(1));
+    scoreTexture = UploadTexture(scoreLabel);
+
+    for (int value = 1; value <= HighestTileValue; ++value) {
+        if (!BuildTile(value)) {
+            return false;
+        }
+    }
+
+    if (!gameOverPicture.LoadResourcePicture(GameOverPictureId)) {
+        return false;
+    }
+    if (!messageLabel.CreateBlank(256, 16)) {
+        return false;
+    }
+    if (!titlePicture.LoadResourcePicture(TitlePictureId)) {
+        return false;
+    }
+    FillCanvas(messageLabel, 255, 255, 255);
+    SetUpText(messageLabel, 16, MessageColor);
+
+    messageTexture = UploadTexture(messageLabel);
+    gameOverTexture = UploadTexture(gameOverPicture);
+    titleTexture = UploadTexture(titlePicture);
+
+    InitializeRules(seed);
+    return true;
+}
+
+void RefreshScoreLabel() {
+    WriteDecimal(score, scoreText + ScorePrefixLength);
+    FillCanvas(scoreLabel, 255, 255, 255);
+    textBlock.text = scoreText;
+    scoreLabel.RenderText(textBlock, AlignLeft);
+    ReuploadTexture(scoreLabel, scoreTexture);
+}
+
+void RefreshMessageLabel() {
+    FillCanvas(messageLabel, 255, 255, 255);
+    textBlock.text = GameOverMessage;
+    messageLabel.RenderText(textBlock, AlignCenter);
+    ReuploadTexture(messageLabel, messageTexture);
+}
+
+void OnScoreChanged() {
+    RefreshScoreLabel();
+}
+
+void OnGameOver() {
+    RefreshMessageLabel();
+}

@@ -1,0 +1,86 @@
+// Picture canvases: an embedded picture written to a private scratch file, decoded and copied in.
+#include <cstddef>
+#include <cstdint>
+
+#include "canvas/multiply_divide.h"
+#include "canvas/texture_canvas.h"
+
+namespace {
+
+constexpr int HimetricPerInch = 2540;
+constexpr size_t ScratchPathCapacity = 4096;
+
+void CopyExchangingRedAndBlue(const uint8_t* source, int sourceWidth, int sourceHeight,
+                              TextureCanvas& canvas) {
+    for (int row = 0; row < sourceHeight; ++row) {
+        for (int column = 0; column < sourceWidth; ++column) {
+            const uint8_t* from = source + (static_cast<size_t>(row) * sourceWidth + column) * 4;
+            uint8_t* to = canvas.pixels + (static_cast<size_t>(row) * canvas.width + column) * 4;
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+            to[3] = 255;
+        }
+    }
+}
+
+}  // namespace
+
+bool TextureCanvas::LoadResourcePicture(uint16_t id) {
+    const uint8_t* bytes = nullptr;
+    size_t size = 0;
+    if (!FindEmbeddedResource("JPG", id, &bytes, &size)) {
+        return false;
+    }
+    char path[ScratchPathCapacity];
+    if (!WriteScratchFile(bytes, size, path, sizeof path)) {
+        return false;
+    }
+    const bool loaded = LoadPictureFile(path);
+    RemoveScratchFile(path);
+    return loaded;
+}
+
+bool TextureCanvas::LoadPictureFile(const char* path) {
+    ReleaseCanvas(*this);
+    int himetricWidth = 0;
+    int himetricHeight = 0;
+    picture = DecodePictureFile(path, &himetricWidth, &himetricHeight);
+    if (picture == nullptr) {
+        return false;
+    }
+    dc = CreateDrawingContext();
+    if (dc == nullptr) {
+        ReleasePicture(picture);
+        picture = nullptr;
+        return false;
+    }
+    width = contentWidth = MultiplyDivideRounded(himetricWidth, DotsPerInchX(dc), HimetricPerInch);
+    height = contentHeight =
+        MultiplyDivideRounded(himetricHeight, DotsPerInchY(dc), HimetricPerInch);
+    RoundSizeForTexture();
+
+    // Renders the picture upright into an image of its own size, then copies that into the canvas.
+    uint8_t* decoded = nullptr;
+    Image* decodedImage = CreateImage(contentWidth, contentHeight, &decoded);
+    Image* previous = nullptr;
+    if (decodedImage != nullptr) {
+        previous = SelectImage(dc, decodedImage);
+        RenderPicture(picture, dc, contentWidth, contentHeight);
+        bitmap = CreateImage(width, height, &pixels);
+    }
+    if (bitmap == nullptr) {
+        DeleteDrawingContext(dc);
+        if (decodedImage != nullptr) {
+            DeleteImage(decodedImage);
+        }
+        ReleasePicture(picture);
+        dc = nullptr;
+        picture = nullptr;
+        return false;
+    }
+    CopyExchangingRedAndBlue(decoded, contentWidth, contentHeight, *this);
+    SelectImage(dc, previous);
+    DeleteImage(decodedImage);
+    return true;
+}
