@@ -1,0 +1,180 @@
+// The start-up build and the labels on an offscreen context with the game's own pictures: every
+// texture and its size, the labels through a game, rebuilding, and the scratch file's safety.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "asset_fixture.h"
+#include "scratch_directory.h"
+
+namespace {
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteWholeFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+TEST_F(AssetBuildTest, BuildsEveryTextureAtItsSizeAndGoesToTheTitle) {
+    gameState = StatePlaying;
+    ASSERT_TRUE(InitializeGame(keyState, 1234));
+    EXPECT_EQ(gameState, StateTitle);
+    EXPECT_EQ(keys, keyState);
+
+    struct TextureSize {
+        unsigned int name;
+        int width;
+        int height;
+    };
+    const TextureSize sizes[] = {
+        {scoreTexture, 64, 16},    {tileTexture[0], 64, 64},   {tileTexture[1], 64, 64},
+        {tileTexture[2], 64, 64},  {tileTexture[3], 64, 64},   {tileTexture[4], 64, 64},
+        {messageTexture, 256, 16}, {gameOverTexture, 256, 64}, {titleTexture, 256, 128},
+    };
+    for (const TextureSize& size : sizes) {
+        ASSERT_TRUE(glIsTexture(size.name));
+        const TextureImage image = ReadTexture(size.name);
+        EXPECT_EQ(image.width, size.width);
+        EXPECT_EQ(image.height, size.height);
+    }
+    EXPECT_EQ(LiveTextures(), 9);
+    // The labels stay blank white until a game starts or ends.
+    EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes));
+    EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes));
+}
+
+TEST_F(AssetBuildTest, EachTileIsItsFillColourWithANearBlackDigit) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    for (int value = 1; value <= HighestTileValue; ++value) {
+        const FillColor fill = TileFillColor(value);
+        const Bytes fillBytes{fill.red, fill.green, fill.blue, 255};
+        const TextureImage tile = ReadTexture(tileTexture[value - 1]);
+        EXPECT_EQ(tile.At(2, 2), fillBytes) << value;
+        EXPECT_EQ(tile.At(61, 61), fillBytes) << value;
+        EXPECT_GT(CountTexels(tile, Bytes{0, 0, 1, 255}), 100) << value;
+    }
+}
+
+TEST_F(AssetBuildTest, TheScoreLabelFollowsANewGameAndEveryPoint) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    StartNewGame();
+    EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 0"));
+    // Red: every glyph texel is full red or red lightened toward white.
+    const TextureImage label = ReadTexture(scoreTexture);
+    int glyphTexels = 0;
+    for (int row = 0; row < label.height; ++row) {
+        for (int column = 0; column < label.width; ++column) {
+            const Bytes texel = label.At(column, row);
+            if (texel != WhiteBytes) {
+                ++glyphTexels;
+                EXPECT_TRUE(texel[0] == 255 && texel[1] == texel[2]) << column << ", " << row;
+            }
+        }
+    }
+    EXPECT_GT(glyphTexels, 40);
+
+    // A group of three 3s on the bottom row: three points, three refreshes in one update.
+    board[CellIndex(9, 0)] = board[CellIndex(9, 1)] = board[CellIndex(9, 2)] = 3;
+    FindGroups(5000);
+    ASSERT_EQ(score, 3);
+    EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 3"));
+
+    score = 12;
+    OnScoreChanged();
+    EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 12"));
+    score = 999;
+    OnScoreChanged();
+    EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 999"));
+}
+
+TEST_F(AssetBuildTest, TheMessageShowsCongratulationsInBlueAtGameOver) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    StartNewGame();
+    EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes));
+    EnterGameOver(7000);
+    const TextureImage message = ReadTexture(messageTexture);
+    EXPECT_EQ(message.rgba, MessageLabelShowing("Congratulations!"));
+    EXPECT_GT(CountTexels(message, Bytes{0, 0, 255, 255}), 10) << "the message is blue";
+    EXPECT_EQ(gameState, StateGameOver);
+
+    // The frame shows it under the game-over picture.
+    DrawScene(7000);
+    bool blue = false;
+    for (int x = 192; x < 448 && !blue; ++x) {
+        for (int y = 192; y < 208 && !blue; ++y) {
+            blue = ReadPixel(x, y) == Rgb{0, 0, 255};
+        }
+    }
+    EXPECT_TRUE(blue);
+}
+
+TEST_F(AssetBuildTest, ABuildInTheSameContextReplacesTheTexturesOfTheLastOne) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    ASSERT_TRUE(InitializeGame(keyState, 2));
+    ASSERT_TRUE(InitializeGame(keyState, 3));
+    EXPECT_EQ(LiveTextures(), 9);
+}
+
+TEST_F(AssetBuildTest, ADisplayToggleRebuildsEverythingInTheNewContext) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    StartNewGame();
+    ASSERT_TRUE(CreateOffscreenContext());
+    ASSERT_TRUE(InitializeGame(keyState, 2));
+    EXPECT_EQ(gameState, StateTitle);
+    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes)) << "the score label is blank again";
+    EXPECT_EQ(ReadTexture(titleTexture).width, 256);
+}
+
+TEST_F(AssetBuildTest, AFileAndALinkNamedTempInTheWorkingDirectoryAreLeftAlone) {
+    ScratchDirectory withFile;
+    WriteWholeFile(withFile.Path() + "/temp", "the player's own file");
+    {
+        WorkingDirectoryOverride inside(withFile.Path());
+        ASSERT_TRUE(InitializeGame(keyState, 1));
+    }
+    EXPECT_EQ(ReadWholeFile(withFile.Path() + "/temp"), "the player's own file");
+
+    ScratchDirectory withLink;
+    const std::string target = withLink.Path() + "/target";
+    WriteWholeFile(target, "what the link points at");
+    ASSERT_EQ(symlink(target.c_str(), (withLink.Path() + "/temp").c_str()), 0);
+    {
+        WorkingDirectoryOverride inside(withLink.Path());
+        ASSERT_TRUE(InitializeGame(keyState, 1));
+    }
+    struct stat status {};
+    ASSERT_EQ(lstat((withLink.Path() + "/temp").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(ReadWholeFile(target), "what the link points at");
+}
+
+TEST_F(AssetBuildTest, TheBuildWorksFromADirectoryNobodyCanWrite) {
+    // Not even root can create a file in /proc, unlike in a directory that is only read-only.
+    WorkingDirectoryOverride inside("/proc");
+    EXPECT_TRUE(InitializeGame(keyState, 1));
+}
+
+TEST_F(AssetBuildTest, TheScratchFilesAreGoneAfterTheBuild) {
+    ScratchDirectory directory;
+    TemporaryDirectoryOverride useIt(directory.Path().c_str());
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    EXPECT_TRUE(directory.IsEmpty());
+}
+
+TEST_F(AssetBuildTest, TheBuildFailsWhenTheTemporaryDirectoryCannotBeWritten) {
+    TemporaryDirectoryOverride useIt("/proc");
+    gameState = StatePlaying;
+    EXPECT_FALSE(InitializeGame(keyState, 1));
+    EXPECT_EQ(gameState, StatePlaying) << "the rules are not started";
+    EXPECT_EQ(gameOverTexture, 0u);
+}
+
+}  // namespace
