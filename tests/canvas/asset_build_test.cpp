@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -131,6 +132,25 @@ TEST_F(AssetBuildTest, ADisplayToggleRebuildsEverythingInTheNewContext) {
     EXPECT_EQ(LiveTextures(), 9);
     EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes)) << "the score label is blank again";
     EXPECT_EQ(ReadTexture(titleTexture).width, 256);
+}
+
+TEST_F(AssetBuildTest, ManyDisplayTogglesKeepTheOpenFilesFlat) {
+    const auto openFiles = [] {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator("/proc/self/fd")) {
+            ++count;
+        }
+        return count;
+    };
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    const int afterFirstBuild = openFiles();
+    for (int toggle = 0; toggle < 20; ++toggle) {
+        ASSERT_TRUE(CreateOffscreenContext());
+        ASSERT_TRUE(InitializeGame(keyState, toggle));
+    }
+    EXPECT_EQ(openFiles(), afterFirstBuild);
+    EXPECT_EQ(LiveTextures(), 9);
 }
 
 TEST_F(AssetBuildTest, AFileAndALinkNamedTempInTheWorkingDirectoryAreLeftAlone) {
