@@ -123,11 +123,3 @@ void RefreshMessageLabel() {
     messageLabel.RenderText(textBlock, AlignCenter);
     ReuploadTexture(messageLabel, messageTexture);
 }
-
-void OnScoreChanged() {
-    RefreshScoreLabel();
-}
-
-void OnGameOver() {
-    RefreshMessageLabel();
-}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/asset_build.h"
 #include "frame_png.h"
 #include "game/rules.h"
 #include "offscreen_gl.h"
@@ -316,7 +317,10 @@ bool ParseArguments(int argc, char** argv, std::string& scriptPath) {
     return true;
 }
 
-// The frames are drawn in an offscreen context into a directory made when missing.
+bool texturesBuilt;
+
+// The frames are drawn in an offscreen context, with every texture the game builds at start-up,
+// into a directory made when missing.
 bool PreparePngOutput() {
     if (pngOutput.directory.empty()) {
         return true;
@@ -331,14 +335,30 @@ bool PreparePngOutput() {
         std::fprintf(stderr, "cannot make the offscreen GL context\n");
         return false;
     }
-    InitializeScene();
+    if (!InitializeGame(keyState, 1)) {
+        std::fprintf(stderr, "cannot build the game's textures\n");
+        return false;
+    }
+    texturesBuilt = true;
     return true;
 }
 
 }  // namespace
 
-void OnScoreChanged() { ++scoreNotifications; }
-void OnGameOver() { ++gameOverNotifications; }
+// Counted for the output; with textures, the labels follow as in the game.
+void OnScoreChanged() {
+    ++scoreNotifications;
+    if (texturesBuilt) {
+        RefreshScoreLabel();
+    }
+}
+
+void OnGameOver() {
+    ++gameOverNotifications;
+    if (texturesBuilt) {
+        RefreshMessageLabel();
+    }
+}
 
 int main(int argc, char** argv) {
     std::string scriptPath;
