@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The Windows game end to end under Wine, on a private X server: e2e_test.sh SCENARIO, where
+#   refused-mode      Xvfb has no 640x480 mode: the warning, the fallback window, the title, then a
+#                     toggle to a window, one game played, and the close request (status 0)
+#   mode-switch       Xorg's dummy driver switches to 640x480: one game played fullscreen, toggles
+#                     to a window and back, then Escape on the title (status 1)
+#   close-fullscreen  the close request in the fullscreen mode (status 0)
+#   start-failure     the pictures cannot be unpacked, since the temporary directory is a file:
+#                     the start-up build fails after the mode switch (status 2)
+# Each way out must leave the desktop at 1024x768. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and
+# TOGGLE_EXE in the environment.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../e2e/x_session.sh"
+source "$here/wine_session.sh"
+source "$here/wine_game.sh"
+
+expect_status() {
+  wait_for_game_end
+  [[ $GAME_STATUS == "$1" ]] || fail "the game ended with status $GAME_STATUS, not $1"
+  display_mode_is 1024 768 || fail "the desktop was not given its 1024x768 mode back"
+  expect_work_directory_untouched
+}
+
+request_close() {
+  xdotool key alt+F4
+}
+
+refused_mode() {
+  start_x_server xvfb
+  use_wine_prefix
+  start_wine_game
+  dismiss_warning_box
+  wait_for_game_window
+  expect_outer_size 640 480
+  local fallbackX=$CLIENT_X fallbackY=$CLIENT_Y
+  wait_until 20 "the title in the fallback window" title_is_shown
+
+  # fullscreenWanted is still set, so the first toggle asks for a window.
+  post_toggle
+  wait_for_game_window "$WINDOW"
+  expect_client_area "$fallbackX" "$fallbackY" 640 480
+  display_mode_is 1024 768 || fail "the display mode changed"
+  play_one_game
+
+  request_close
+  expect_status 0
+}
+
+mode_switch() {
+  start_x_server xorg
+  display_mode_is 1024 768 || fail "the Xorg desktop does not start at 1024x768"
+  use_wine_prefix
+  start_wine_game
+  wait_for_game_window
+  wait_until 10 "the 640x480 mode" display_mode_is 640 480
+  expect_client_area 0 0 640 480
+  play_one_game
+
+  post_toggle
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the desktop mode for the window" display_mode_is 1024 768
+  read_client_area
+  ((CLIENT_WIDTH == 640 && CLIENT_HEIGHT == 480)) || fail "the window's client area is not 640x480"
+  wait_until 20 "the title in the window" title_is_shown
+
+  post_toggle
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the 640x480 mode again" display_mode_is 640 480
+  expect_client_area 0 0 640 480
+  wait_until 20 "the title in the fullscreen mode" title_is_shown
+
+  tap_key Escape
+  expect_status 1
+}
+
+close_fullscreen() {
+  start_x_server xorg
+  use_wine_prefix
+  start_wine_game
+  wait_for_game_window
+  wait_until 10 "the 640x480 mode" display_mode_is 640 480
+  wait_until 20 "the title" title_is_shown
+  request_close
+  expect_status 0
+}
+
+start_failure() {
+  start_x_server xorg
+  use_wine_prefix
+  local temp=$WINEPREFIX/drive_c/users/$(id -un)/Temp
+  [[ -d $temp ]] || fail "no temporary directory at $temp"
+  rm -rf "$temp"
+  echo "a file where the temporary directory was" >"$temp"
+  start_wine_game
+  expect_status 2
+}
+
+case ${1:?scenario} in
+  refused-mode) refused_mode ;;
+  mode-switch) mode_switch ;;
+  close-fullscreen) close_fullscreen ;;
+  start-failure) start_failure ;;
+  *) fail "unknown scenario $1" ;;
+esac
+echo "PASS: $1"

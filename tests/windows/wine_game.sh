@@ -1,0 +1,112 @@
+# The Windows game under Wine for the end-to-end tests: starting it, the toggle message, the warning
+# box, the window's place and size, and the board. Sourced after tests/e2e/x_session.sh and
+# wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE (post_toggle_message.exe).
+
+# The game draws into a 640 by 480 viewport anchored at the client area's bottom-left corner,
+# which in the fallback window of a refused mode switch is larger than the client area. The
+# screenshot is laid out as that viewport, so that scene positions are the same in every mode;
+# what lies outside the client area stays white like the scene's background.
+shoot() {
+  xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
+  convert "xwd:$RUN/shot.xwd" -background white -gravity SouthWest -extent 640x480 -depth 8 \
+    "rgb:$SHOT" || return 1
+  SHOT_WIDTH=640
+}
+
+# Starts the game from a directory of its own, holding a file named "temp" that is not the game's.
+start_wine_game() {
+  mkdir -p "$RUN/work"
+  echo "not the game's" >"$RUN/work/temp"
+  printf '#!/bin/sh\ncd "%s" && exec wine "%s"\n' "$RUN/work" "$GAME_EXE" >"$RUN/game"
+  chmod +x "$RUN/game"
+  GAME=$RUN/game
+  start_game
+}
+
+expect_work_directory_untouched() {
+  [[ $(cat "$RUN/work/temp") == "not the game's" ]] || fail "the game changed ./temp"
+  [[ $(ls "$RUN/work") == temp ]] || fail "the game left files behind: $(ls "$RUN/work")"
+}
+
+post_toggle() {
+  wine "$TOGGLE_EXE" || fail "the toggle message could not be posted"
+}
+
+# Dismisses the "Mode Switch Failed." box with its default button.
+dismiss_warning_box() {
+  local box
+  wait_until 20 "the warning box" find_window_into box '^Error$'
+  wait_until 10 "the focus on the warning box" focus_window "$box"
+  xdotool key Return
+  wait_until 10 "the warning box to go" window_is_gone '^Error$'
+}
+
+find_window_into() {
+  local -n found=$1
+  found=$(find_window "$2")
+  [[ -n $found ]]
+}
+
+window_is_gone() {
+  [[ -z $(find_window "$1") ]]
+}
+
+# CLIENT_X, CLIENT_Y, CLIENT_WIDTH, CLIENT_HEIGHT: the game window's client area on the screen.
+read_client_area() {
+  local info
+  info=$(xwininfo -id "$WINDOW")
+  CLIENT_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  CLIENT_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  CLIENT_WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+  CLIENT_HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# A window whose frame has equal borders left, right and below and whose outer top-left corner is
+# at (0, 0) has its client area at (border, caption + border).
+expect_outer_size() {
+  read_client_area
+  local border=$CLIENT_X
+  ((CLIENT_X + CLIENT_WIDTH + border == $1 && CLIENT_Y + CLIENT_HEIGHT + border == $2)) ||
+    fail "outer size is not $1x$2 at (0, 0): client ${CLIENT_WIDTH}x$CLIENT_HEIGHT at" \
+      "($CLIENT_X, $CLIENT_Y)"
+}
+
+expect_client_area() {
+  read_client_area
+  ((CLIENT_X == $1 && CLIENT_Y == $2 && CLIENT_WIDTH == $3 && CLIENT_HEIGHT == $4)) ||
+    fail "client area ${CLIENT_WIDTH}x$CLIENT_HEIGHT at ($CLIENT_X, $CLIENT_Y), not $3x$4 at ($1, $2)"
+}
+
+piece_has_moved() {
+  shoot || return 1
+  local cells
+  cells=$(piece_cells)
+  [[ $(wc -w <<<"$cells") -eq 3 && $cells != "$1" ]]
+}
+
+# The bottom row of the board holds a tile: the dropped tiles reach it, also while they blink.
+bottom_row_has_a_tile() {
+  shoot || return 1
+  local column
+  for column in 0 1 2 3 4 5 6 7 8 9; do
+    (($(tile_at 9 "$column") != 0)) && return 0
+  done
+  return 1
+}
+
+# Title, a game started, a move, a drop, game over, and back to the title.
+play_one_game() {
+  wait_until 20 "the title" title_is_shown
+  tap_key space
+  wait_until 10 "a game in play" play_is_shown
+  local before
+  before=$(piece_cells)
+  tap_key Left
+  wait_until 10 "the piece to move left" piece_has_moved "$before"
+  tap_key space
+  wait_until 10 "the dropped tiles on the board" bottom_row_has_a_tile
+  tap_key Escape
+  wait_until 10 "the game-over screen" game_over_is_shown
+  tap_key Escape
+  wait_until 10 "the title again" title_is_shown
+}
