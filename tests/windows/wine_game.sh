@@ -74,7 +74,8 @@ expect_outer_size() {
 expect_client_area() {
   read_client_area
   ((CLIENT_X == $1 && CLIENT_Y == $2 && CLIENT_WIDTH == $3 && CLIENT_HEIGHT == $4)) ||
-    fail "client area ${CLIENT_WIDTH}x$CLIENT_HEIGHT at ($CLIENT_X, $CLIENT_Y), not $3x$4 at ($1, $2)"
+    fail "client area ${CLIENT_WIDTH}x$CLIENT_HEIGHT at ($CLIENT_X, $CLIENT_Y)," \
+      "not $3x$4 at ($1, $2)"
 }
 
 piece_has_moved() {
