@@ -83,7 +83,12 @@ Image* SelectImage(DrawingContext* context, Image* image) {
     return reinterpret_cast<Image*>(SelectObject(ToDeviceContext(context), ToBitmap(image)));
 }
 
+// GDI reads 0 as a default size and a negative height as a character height without the internal
+// leading; neither is a cell height.
 Font* CreateTextFont(const char* face, int cellHeight) {
+    if (cellHeight <= 0) {
+        return nullptr;
+    }
     HFONT font = CreateFontA(cellHeight, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, FontCharset,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, face);

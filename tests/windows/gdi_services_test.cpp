@@ -104,6 +104,12 @@ TEST(GdiImages, NoImageForAnEmptySize) {
     }
 }
 
+TEST(GdiText, NoFontForACellHeightOfZeroOrLess) {
+    for (int cellHeight : {0, -14}) {
+        EXPECT_EQ(CreateTextFont("Arial", cellHeight), nullptr) << cellHeight;
+    }
+}
+
 TEST(GdiText, TheLineHeightIsTheCellHeightAlsoForAnEmptyRun) {
     for (int cellHeight : {14, 16, 64}) {
         TextTarget target(8, 8, cellHeight, MakeTextColor(1, 0, 0));
