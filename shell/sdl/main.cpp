@@ -41,6 +41,9 @@ void GiveDesktopBack() {
 // SIGINT and SIGTERM would only post a quit event; ours also cover SIGHUP and the toggle.
 bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Only a desktop the player can see will do; SDL would otherwise fall back to drawing
+    // offscreen where nobody sees the game. SDL_VIDEODRIVER still chooses when it is set.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     SDL_SetHint(SDL_HINT_APP_NAME, appInfo.className);
     // Like the Windows game, the fullscreen window stays when another window takes the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

@@ -1,0 +1,199 @@
+# Shared steps of the end-to-end tests: a private X server, the game, keys, screenshots, pixels.
+# Sourced by each *_test.sh; needs GAME (the game), SCRIPTS (the scripts folder) and, for closing a
+# window, CLOSE_TOOL in the environment.
+set -euo pipefail
+
+RUN=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-e2e.XXXXXX")
+GAME_PID=""
+GAME_STATUS=""
+WINDOW=""
+SHOT=$RUN/shot.rgb
+SHOT_WIDTH=0
+
+# Board cell (row, column) spans 30 pixels; row -3 to -1 are the rows of the hanging piece.
+# On screen (y downwards) a cell's centre is at x = 185 + 30 column, y = 105 + 30 row. Tiles are
+# probed 10 pixels up and left of the centre, clear of the digit printed in the middle.
+readonly CELL_PROBE_X=175
+readonly CELL_PROBE_Y=95
+# The tile colours of the values 1 to 5, as they reach the screen; a probe within this distance
+# on every channel counts as that value.
+readonly TILE_COLOURS=("255 0 0" "0 170 0" "0 0 136" "255 170 0" "0 170 136")
+readonly COLOUR_TOLERANCE=40
+
+finish() {
+  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
+    kill -KILL "$GAME_PID" 2>/dev/null || true
+  fi
+  if [[ -f $RUN/x-server.pid ]]; then
+    kill "$(cat "$RUN/x-server.pid")" 2>/dev/null || true
+  fi
+  rm -rf "$RUN"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -s $RUN/game.err ]]; then
+    echo "--- the game's stderr:" >&2
+    cat "$RUN/game.err" >&2
+  fi
+  exit 1
+}
+
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds or the time is up.
+wait_until() {
+  local seconds=$1 description=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "timed out after ${seconds} s waiting for: $description"
+    sleep 0.05
+  done
+}
+
+start_x_server() {
+  DISPLAY=$("$SCRIPTS/start-x-server" "$1" "$RUN") || fail "the $1 server did not start"
+  export DISPLAY
+}
+
+start_game() {
+  "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
+  GAME_PID=$!
+  GAME_STATUS=""
+}
+
+game_has_ended() {
+  local state
+  state=$(ps -o stat= -p "$GAME_PID" 2>/dev/null || true)
+  [[ -z $state || $state == Z* ]]
+}
+
+# Waits for the game to end and sets GAME_STATUS to its exit status.
+wait_for_game_end() {
+  wait_until 20 "the game to end" game_has_ended
+  local status=0
+  wait "$GAME_PID" || status=$?
+  GAME_STATUS=$status
+  GAME_PID=""
+}
+
+# The top-level window with exactly the given title; empty while there is none.
+find_window() {
+  xwininfo -root -children 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }' || true
+}
+
+game_window_is_new() {
+  local found
+  found=$(find_window "Quenvel2 - A Game by Tobrel (Hespengar)")
+  [[ -n $found && $found != "$1" ]] || return 1
+  WINDOW=$found
+}
+
+# Waits for a game window other than the one given (none at first), and gives it the focus.
+wait_for_game_window() {
+  local previous=${1:-}
+  wait_until 20 "a new game window" game_window_is_new "$previous"
+  wait_until 10 "the keyboard focus on the game window" focus_window "$WINDOW"
+}
+
+focus_window() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+}
+
+display_mode_is() {
+  xrandr 2>/dev/null | grep -q "current $1 x $2,"
+}
+
+# Takes a screenshot of the game window into SHOT as raw RGB rows, top row first.
+shoot() {
+  xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
+  convert "xwd:$RUN/shot.xwd" -depth 8 "rgb:$SHOT" || return 1
+  SHOT_WIDTH=$(identify -format '%w' "xwd:$RUN/shot.xwd")
+}
+
+# pixel X Y: the red, green and blue of a pixel of the last screenshot.
+pixel() {
+  od -An -tu1 -j $((($2 * SHOT_WIDTH + $1) * 3)) -N3 "$SHOT" | awk '{print $1, $2, $3}'
+}
+
+# count_pixels X Y WIDTH HEIGHT AWK-CONDITION: how many pixels of a region of the last screenshot
+# meet a condition on r, g and b.
+count_pixels() {
+  convert -size "${SHOT_WIDTH}x$(($(stat -c %s "$SHOT") / 3 / SHOT_WIDTH))" -depth 8 "rgb:$SHOT" \
+    -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- |
+    od -An -v -tu1 -w3 | awk "{ r = \$1; g = \$2; b = \$3 } $5 { n++ } END { print n + 0 }"
+}
+
+is_white() {
+  local r g b
+  read -r r g b <<<"$(pixel "$1" "$2")"
+  ((r > 230 && g > 230 && b > 230))
+}
+
+# The tile value 1 to 5 shown in board cell (row, column) of the last screenshot, 0 when the cell
+# shows none.
+tile_at() {
+  local r g b
+  read -r r g b <<<"$(pixel $((CELL_PROBE_X + 30 * $2)) $((CELL_PROBE_Y + 30 * $1)))"
+  local value=1 colour tr tg tb
+  for colour in "${TILE_COLOURS[@]}"; do
+    read -r tr tg tb <<<"$colour"
+    if (((r - tr) ** 2 <= COLOUR_TOLERANCE ** 2 && (g - tg) ** 2 <= COLOUR_TOLERANCE ** 2 &&
+      (b - tb) ** 2 <= COLOUR_TOLERANCE ** 2)); then
+      echo "$value"
+      return
+    fi
+    value=$((value + 1))
+  done
+  echo 0
+}
+
+# The hanging piece as "row,column=value" words, in reading order.
+piece_cells() {
+  local row column value cells=()
+  for row in -3 -2 -1; do
+    for column in 0 1 2 3 4 5 6 7 8 9; do
+      value=$(tile_at "$row" "$column")
+      ((value == 0)) || cells+=("$row,$column=$value")
+    done
+  done
+  echo "${cells[*]}"
+}
+
+# The game reads the keys once per frame, so a press and its release must fall in different
+# frames: the key is held for a quarter of a second, many frames even on a software renderer.
+tap_key() {
+  xdotool keydown "$1" sleep 0.25 keyup "$1"
+}
+
+# The title picture: its middle (scene 192..448 by 176..304) shows dark text, the rest is white.
+title_is_shown() {
+  shoot || return 1
+  is_white 20 20 && is_white 620 460 &&
+    (($(count_pixels 192 176 256 128 'r < 100 && g < 100 && b < 100') > 100)) &&
+    (($(count_pixels 192 176 256 128 'g > 150 && r < 100 && b < 100') > 100))
+}
+
+# Play: the grid's corner lines, three piece tiles in the top rows and the red "Score: 0" label.
+play_is_shown() {
+  shoot || return 1
+  (($(count_pixels 165 85 10 10 'r < 80 && g < 80 && b < 80') > 5)) &&
+    (($(count_pixels 465 385 10 10 'r < 80 && g < 80 && b < 80') > 5)) || return 1
+  local cells
+  cells=$(piece_cells)
+  [[ $(wc -w <<<"$cells") -eq 3 ]] || return 1
+  (($(count_pixels 170 464 64 16 'r > 150 && g < 100 && b < 100') > 10))
+}
+
+# Game over: the black "GAME OVER" picture (scene 192..448 by 208..272) and the blue
+# "Congratulations!" message below it (scene 192..448 by 192..208).
+game_over_is_shown() {
+  shoot || return 1
+  (($(count_pixels 200 210 240 60 'r < 60 && g < 60 && b < 60') > 500)) &&
+    (($(count_pixels 192 272 256 16 'b > 150 && r < 100 && g < 100') > 20))
+}

@@ -1,0 +1,53 @@
+# Signals on Xorg with the dummy driver: SIGUSR1 brings a new window in the other display mode at
+# the title, a second one brings fullscreen back; SIGTERM, SIGINT and SIGHUP end the game with the
+# desktop's 1024x768 given back.
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+
+[[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
+start_x_server xorg
+
+window_geometry_is() {
+  local geometry
+  geometry=$(xwininfo -id "$WINDOW" 2>/dev/null) || return 1
+  grep -q "Absolute upper-left X: *$1$" <<<"$geometry" &&
+    grep -q "Absolute upper-left Y: *$2$" <<<"$geometry" &&
+    grep -q "Width: *$3$" <<<"$geometry" && grep -q "Height: *$4$" <<<"$geometry"
+}
+
+start_game
+wait_for_game_window
+wait_until 10 "the display in 640x480" display_mode_is 640 480
+wait_until 10 "the title" title_is_shown
+tap_key space
+wait_until 10 "play" play_is_shown
+
+kill -USR1 "$GAME_PID"
+wait_for_game_window "$WINDOW"
+wait_until 10 "the desktop's 1024x768 back for the window" display_mode_is 1024 768
+wait_until 10 "a 640x480 client area at (0, 0)" window_geometry_is 0 0 640 480
+wait_until 10 "the title in the new window" title_is_shown
+
+kill -USR1 "$GAME_PID"
+wait_for_game_window "$WINDOW"
+wait_until 10 "the display in 640x480 again" display_mode_is 640 480
+wait_until 10 "the title in fullscreen" title_is_shown
+tap_key space
+wait_until 10 "play" play_is_shown
+
+kill -TERM "$GAME_PID"
+wait_for_game_end
+[[ $GAME_STATUS -eq $((128 + 15)) ]] || fail "SIGTERM ended the game with status $GAME_STATUS"
+display_mode_is 1024 768 || fail "SIGTERM left the display in $(xrandr | head -n1)"
+
+for signal in INT HUP; do
+  start_game
+  wait_for_game_window
+  wait_until 10 "the display in 640x480" display_mode_is 640 480
+  wait_until 10 "the title" title_is_shown
+  kill -"$signal" "$GAME_PID"
+  wait_for_game_end
+  expected=$((128 + $(kill -l "$signal")))
+  [[ $GAME_STATUS -eq $expected ]] || fail "SIG$signal ended the game with status $GAME_STATUS"
+  display_mode_is 1024 768 || fail "SIG$signal left the display in $(xrandr | head -n1)"
+done
+echo "PASS"
