@@ -31,6 +31,30 @@ kill -USR1 "$GAME_PID"
 wait_for_game_window "$WINDOW"
 wait_until 10 "the display in 640x480 again" display_mode_is 640 480
 wait_until 10 "the title in fullscreen" title_is_shown
+
+# Every pass releases what the last one held: after eight more toggles, back in fullscreen at the
+# title, the game holds the same file descriptors and its resident memory has grown by less than
+# 3 MB (a pass's context alone holds several MB, so a pass left behind shows at once; the
+# tolerance absorbs the allocator's settling).
+open_files() {
+  find "/proc/$GAME_PID/fd" -mindepth 1 | wc -l
+}
+resident_kb() {
+  awk '/^VmRSS:/ { print $2 }' "/proc/$GAME_PID/status"
+}
+files_before=$(open_files)
+memory_before=$(resident_kb)
+for toggle in 1 2 3 4 5 6 7 8; do
+  kill -USR1 "$GAME_PID"
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the title after toggle $toggle" title_is_shown
+done
+display_mode_is 640 480 || fail "eight toggles did not end in fullscreen: $(xrandr | head -n1)"
+files_after=$(open_files)
+memory_after=$(resident_kb)
+((files_after == files_before)) || fail "open files went from $files_before to $files_after"
+((memory_after - memory_before < 3072)) ||
+  fail "resident memory grew from $memory_before kB to $memory_after kB over eight toggles"
 tap_key space
 wait_until 10 "play" play_is_shown
 
