@@ -1,6 +1,7 @@
 // The game's entry point on Linux: starts SDL's video, then runs passes of window, start-up build,
 // message loop and teardown until the player closes the game.
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,6 +60,10 @@ bool StartVideo() {
 }  // namespace
 
 int main() {
+    // A software OpenGL (Mesa) allocates and frees megabytes of drawing memory in every frame; kept
+    // in the process rather than handed back to the system, it spares each frame the page faults
+    // of fresh memory. The peak stays what one frame needs.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     InstallSignalHandlers();
     std::fill(std::begin(keyState), std::end(keyState), 0);
     if (!StartVideo()) {
