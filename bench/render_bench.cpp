@@ -2,6 +2,7 @@
 // build, and the heaviest frame of the game against an ordinary one.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 
@@ -79,6 +80,8 @@ BENCHMARK(BM_InitializeGame)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game does: freed heap memory stays in the process between frames.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     if (!CreateOffscreenContext() || !InitializeGame(keyState, 1)) {
         std::fprintf(stderr, "no offscreen context or start-up build\n");
         return 1;
