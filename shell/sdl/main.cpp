@@ -84,7 +84,8 @@ int main() {
         if (InitializeGame(keyState, ReadTick())) {
             RunMessageLoop(gameWindow);
         } else {
-            ReportFailedStep("building the game's textures and pictures", "see above");
+            ReportFailedStep("building the game's textures and pictures",
+                             "a canvas, font or picture could not be made");
             appRunning = false;
             status = ExitStartFailed;
         }

@@ -30,6 +30,7 @@ finish() {
   rm -rf "$RUN"
 }
 trap finish EXIT
+trap 'exit 1' TERM INT HUP
 
 fail() {
   echo "FAIL: $*" >&2
