@@ -22,9 +22,16 @@ namespace {
 
 KeyState keyState;
 AppInfo appInfo{WindowClassName};
-GameWindow gameWindow{
-    &keyState,          nullptr, nullptr, &appInfo, WindowTitle, WindowWidth, WindowHeight,
-    WindowBitsPerPixel, 1,       0};
+GameWindow gameWindow{.keys = &keyState,
+                      .window = nullptr,
+                      .renderContext = nullptr,
+                      .appInfo = &appInfo,
+                      .title = WindowTitle,
+                      .width = WindowWidth,
+                      .height = WindowHeight,
+                      .bitsPerPixel = WindowBitsPerPixel,
+                      .fullscreen = 1,
+                      .isVisible = 0};
 bool videoStarted;
 
 // Escape released on the title ends the process with exit(1) from inside the frame; this gives the
