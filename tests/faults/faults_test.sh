@@ -1,0 +1,313 @@
+#!/usr/bin/env bash
+# The faults the Linux game must survive, one row each: what is done to it, and what must follow.
+# Every row starts its own X server and game and leaves nothing behind; a row that needs root
+# (Xorg on the dummy driver) is skipped without it. faults_test.sh [ROW...] runs only those rows.
+# Needs GAME, SCRIPTS and CLOSE_TOOL in the environment, like the end-to-end tests.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# row                     server      arrange               expect
+readonly ROWS=(
+  "no-display              none        no_display            start_refused"
+  "no-video-system         xvfb        unknown_video_driver  start_refused"
+  "no-opengl               xvfb-noglx  nothing               no_opengl_window"
+  "no-640x480-mode         xvfb        nothing               warning_then_window"
+  "temp-dir-is-a-file      xvfb        temp_dir_is_a_file    build_fails_naming_temp_dir"
+  "temp-dir-missing        xvfb        temp_dir_missing      build_fails_naming_temp_dir"
+  "temp-file-in-cwd        xvfb        temp_file_in_cwd      plays_leaving_cwd_alone"
+  "temp-link-in-cwd        xvfb        temp_link_in_cwd      plays_leaving_cwd_alone"
+  "no-arial                xvfb        fonts_without_arial   plays_with_nearest_font"
+  "no-font-at-all          xvfb        no_fonts              build_fails_naming_font"
+  "sigint-in-fullscreen    xorg        nothing               signal_gives_desktop_back_INT"
+  "sigterm-in-fullscreen   xorg        nothing               signal_gives_desktop_back_TERM"
+  "sighup-in-fullscreen    xorg        nothing               signal_gives_desktop_back_HUP"
+  "keys-without-a-code     xvfb        nothing               keys_without_code_ignored"
+  "key-held-across-toggle  xvfb        nothing               held_key_up_after_toggle"
+)
+
+# --- arrange: the fault, set up before the game starts ------------------------------------------
+
+nothing() { :; }
+
+no_display() { unset DISPLAY WAYLAND_DISPLAY; }
+
+unknown_video_driver() { export SDL_VIDEODRIVER=no-such-video-system; }
+
+# The game's own temporary directory, checked empty at the end: every scratch file is removed.
+private_temp_dir() {
+  mkdir -p "$RUN/tmp"
+  export TMPDIR=$RUN/tmp
+}
+
+temp_dir_is_a_file() {
+  echo "the player's notes" >"$RUN/notes"
+  export TMPDIR=$RUN/notes
+}
+
+temp_dir_missing() { export TMPDIR=$RUN/no-such-directory; }
+
+temp_file_in_cwd() {
+  private_temp_dir
+  mkdir -p "$RUN/work"
+  echo "the player's temp" >"$RUN/work/temp"
+}
+
+temp_link_in_cwd() {
+  private_temp_dir
+  mkdir -p "$RUN/work"
+  echo "the player's file" >"$RUN/linked"
+  ln -s "$RUN/linked" "$RUN/work/temp"
+}
+
+# fontconfig with one font that is neither Arial nor made to stand in for it.
+fonts_without_arial() {
+  mkdir -p "$RUN/fonts"
+  ln -s /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf "$RUN/fonts/"
+  write_fonts_conf "<dir>$RUN/fonts</dir>"
+}
+
+no_fonts() { write_fonts_conf ""; }
+
+write_fonts_conf() {
+  printf '<?xml version="1.0"?>\n<fontconfig>%s<cachedir>%s</cachedir></fontconfig>\n' \
+    "$1" "$RUN/font-cache" >"$RUN/fonts.conf"
+  export FONTCONFIG_FILE=$RUN/fonts.conf
+}
+
+# --- expect: what the game must do --------------------------------------------------------------
+
+# Dismisses every "Error" box until the game ends; BOXES counts them.
+BOXES=0
+dismiss_boxes_until_end() {
+  local deadline=$((SECONDS + 30)) box
+  until game_has_ended; do
+    ((SECONDS < deadline)) || fail "the game neither ended nor showed a box within 30 s"
+    box=$(find_window Error)
+    if [[ -n $box ]] && focus_window "$box"; then
+      xdotool key Return
+      BOXES=$((BOXES + 1))
+      wait_until 10 "the box to go" eval '[[ $(find_window Error) != "$box" ]]'
+    fi
+    sleep 0.05
+  done
+  wait_for_game_end
+}
+
+expect_status() {
+  [[ $GAME_STATUS -eq $1 ]] || fail "the game ended with status $GAME_STATUS, not $1"
+}
+
+expect_stderr() {
+  grep -qE -- "$1" "$RUN/game.err" || fail "no line on stderr matches: $1"
+}
+
+# SDL's video does not start: both registration warnings (boxes where a display can show them, on
+# stderr where none can), a line naming the step, and status -1.
+start_refused() {
+  start_game
+  if [[ -n ${DISPLAY:-} ]]; then
+    dismiss_boxes_until_end
+    ((BOXES == 2)) || fail "$BOXES warning boxes instead of 2"
+  else
+    wait_for_game_end
+    expect_stderr "RegisterClassEx Failed!"
+    expect_stderr "Error Registering Window Class!"
+  fi
+  expect_status 255
+  expect_stderr "starting SDL's video failed"
+}
+
+# Without GLX: the mode warning, then "Error Creating OpenGL Window", a line naming the step, and
+# the failure status.
+no_opengl_window() {
+  start_game
+  dismiss_boxes_until_end
+  ((BOXES == 2)) || fail "$BOXES warning boxes instead of the mode warning and the window error"
+  expect_status 2
+  expect_stderr "(creating the window|creating the OpenGL context|making the OpenGL context current) failed"
+}
+
+dismiss_mode_warning() {
+  local box
+  wait_until 20 "the \"Mode Switch Failed\" box" eval 'box=$(find_window Error); [[ -n $box ]]'
+  wait_until 10 "the keyboard focus on the box" focus_window "$box"
+  xdotool key Return
+}
+
+start_in_window() {
+  start_game
+  dismiss_mode_warning
+  wait_for_game_window
+  wait_until 20 "the title" title_is_shown
+}
+
+close_game() {
+  "$CLOSE_TOOL" "$WINDOW" || fail "the close request could not be sent"
+  wait_for_game_end
+  expect_status 0
+}
+
+warning_then_window() {
+  start_in_window
+  display_mode_is 1024 768 || fail "the display left its mode"
+  close_game
+}
+
+build_fails_naming_temp_dir() {
+  start_game
+  dismiss_boxes_until_end
+  expect_status 2
+  expect_stderr "$TMPDIR"
+  if [[ -f $TMPDIR ]]; then
+    [[ $(cat "$TMPDIR") == "the player's notes" ]] || fail "the game changed the file $TMPDIR"
+  fi
+  [[ ! -e $RUN/no-such-directory ]] || fail "the game made the missing temporary directory"
+}
+
+# Two start-up builds (one per display mode) from a folder holding "temp": the folder keeps
+# exactly what it had, and no scratch file is left in the temporary directory.
+plays_leaving_cwd_alone() {
+  cd "$RUN/work"
+  start_game
+  cd - >/dev/null
+  dismiss_mode_warning
+  wait_for_game_window
+  wait_until 20 "the title" title_is_shown
+  kill -USR1 "$GAME_PID"
+  wait_for_game_window "$WINDOW"
+  wait_until 20 "the title after the toggle" title_is_shown
+  close_game
+  [[ $(ls -A "$RUN/work") == temp ]] || fail "the game left files behind: $(ls -A "$RUN/work")"
+  if [[ -L $RUN/work/temp ]]; then
+    [[ $(readlink "$RUN/work/temp") == "$RUN/linked" ]] || fail "the link temp was changed"
+    [[ $(cat "$RUN/linked") == "the player's file" ]] || fail "the game wrote through the link"
+  else
+    [[ $(cat "$RUN/work/temp") == "the player's temp" ]] || fail "the game changed ./temp"
+  fi
+  [[ -z $(ls -A "$TMPDIR") ]] || fail "scratch files left behind: $(ls -A "$TMPDIR")"
+}
+
+# The score label and the tile digits drawn in the nearest font there is.
+plays_with_nearest_font() {
+  start_in_window
+  tap_key space
+  wait_until 10 "play with its score label" play_is_shown
+  close_game
+}
+
+# No font at all: the start-up build fails with the failure status and a line naming the font,
+# rather than a game without digits on its tiles.
+build_fails_naming_font() {
+  start_game
+  dismiss_boxes_until_end
+  expect_status 2
+  expect_stderr "Arial"
+}
+
+signal_gives_desktop_back() {
+  [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
+  start_game
+  wait_for_game_window
+  wait_until 10 "the display in 640x480" display_mode_is 640 480
+  wait_until 10 "the title" title_is_shown
+  tap_key space
+  wait_until 10 "play in fullscreen" play_is_shown
+  kill -"$1" "$GAME_PID"
+  wait_for_game_end
+  expect_status $((128 + $(kill -l "$1")))
+  display_mode_is 1024 768 || fail "SIG$1 left the display in $(xrandr | head -n1)"
+}
+signal_gives_desktop_back_INT() { signal_gives_desktop_back INT; }
+signal_gives_desktop_back_TERM() { signal_gives_desktop_back TERM; }
+signal_gives_desktop_back_HUP() { signal_gives_desktop_back HUP; }
+
+bottom_row_is_empty() {
+  local column
+  for column in 0 1 2 3 4 5 6 7 8 9; do
+    (($(tile_at 9 "$column") == 0)) || return 1
+  done
+}
+
+piece_has_moved() {
+  shoot || return 1
+  local cells
+  cells=$(piece_cells)
+  [[ $(wc -w <<<"$cells") -eq 3 && $cells != "$1" ]]
+}
+
+# In play, keys that have no virtual-key code change nothing; Left still moves the piece after.
+keys_without_code_ignored() {
+  start_in_window
+  tap_key space
+  wait_until 10 "play" play_is_shown
+  local before
+  before=$(piece_cells)
+  local key
+  for key in XF86AudioMute XF86Launch1 XF86Back Hyper_L ISO_Level3_Shift Multi_key U20AC U1F600; do
+    tap_key "$key"
+  done
+  shoot || fail "no screenshot"
+  [[ $(piece_cells) == "$before" ]] || fail "the piece moved from $before to $(piece_cells)"
+  bottom_row_is_empty || fail "a key without a code dropped the piece"
+  tap_key Left
+  wait_until 10 "Left to move the piece" piece_has_moved "$before"
+  close_game
+}
+
+# Left held down across a toggle counts as up in the new window: Space released on the new title
+# starts a game whose first piece stays at its start, the leftmost columns. With Left counted as
+# down, that same update would move it, wrapping to the right edge.
+held_key_up_after_toggle() {
+  start_in_window
+  xset r off
+  tap_key space
+  wait_until 10 "play" play_is_shown
+  xdotool keydown Left
+  kill -USR1 "$GAME_PID"
+  wait_for_game_window "$WINDOW"
+  wait_until 20 "the title after the toggle" title_is_shown
+  tap_key space
+  wait_until 10 "play after the toggle" play_is_shown
+  local cells
+  cells=$(piece_cells)
+  xdotool keyup Left
+  [[ $cells =~ (^| )-?[0-9],0= ]] || fail "the held Left moved the new piece: $cells"
+  close_game
+}
+
+# --- the table's runner ---------------------------------------------------------------------------
+
+run_row() {
+  local name=$1 server=$2 arrange=$3 expect=$4
+  source "$here/../e2e/x_session.sh"
+  [[ $server == none ]] || start_x_server "$server"
+  "$arrange"
+  "$expect"
+}
+
+wanted=("$@")
+log=$(mktemp "${TMPDIR:-/tmp}/quenvel2-fault.XXXXXX")
+passed=0
+failed=()
+skipped=()
+for row in "${ROWS[@]}"; do
+  read -r name server arrange expect <<<"$row"
+  if ((${#wanted[@]} > 0)) && [[ " ${wanted[*]} " != *" $name "* ]]; then
+    continue
+  fi
+  status=0
+  (run_row "$name" "$server" "$arrange" "$expect") >"$log" 2>&1 ||
+    status=$?
+  case $status in
+    0)
+      passed=$((passed + 1))
+      echo "pass  $name"
+      grep -v '^PASS$' "$log" | sed 's/^/      /' || true
+      ;;
+    77) skipped+=("$name"); echo "skip  $name: $(tail -n1 "$log")" ;;
+    *) failed+=("$name"); echo "FAIL  $name"; sed 's/^/      /' "$log" ;;
+  esac
+done
+rm -f "$log"
+echo "faults: $passed passed, ${#failed[@]} failed, ${#skipped[@]} skipped"
+((${#failed[@]} == 0))
