@@ -1,0 +1,28 @@
+# The Linux game on Xvfb (no 640x480 mode, so every second toggle brings the warning box) under
+# the soak of soak_steps.sh for SOAK_SECONDS (90 unless set), toggled by SIGUSR1; then closed.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../e2e/x_session.sh"
+source "$here/soak_steps.sh"
+
+fullscreen_wanted=1
+toggle_display() {
+  kill -USR1 "$GAME_PID"
+  fullscreen_wanted=$((1 - fullscreen_wanted))
+  ((fullscreen_wanted == 0)) || dismiss_refused_mode_box
+  wait_for_game_window "$WINDOW"
+}
+
+game_process() { echo "$GAME_PID"; }
+
+start_x_server xvfb
+start_game
+dismiss_refused_mode_box
+wait_for_game_window
+wait_until 20 "the title" title_is_shown
+
+run_soak "${SOAK_SECONDS:-90}" 6
+
+"$CLOSE_TOOL" "$WINDOW" || fail "the close request could not be sent"
+wait_for_game_end
+[[ $GAME_STATUS -eq 0 ]] || fail "closing the window ended the game with status $GAME_STATUS"
+echo "PASS"

@@ -1,0 +1,35 @@
+# The Windows game under Wine on Xvfb (no 640x480 mode, so every second toggle brings the warning
+# box) under the soak of soak_steps.sh for SOAK_SECONDS (60 unless set), toggled by message 1025;
+# then closed, with its folder's file "temp" untouched. Needs the environment of the Windows
+# end-to-end tests (WINE_TEMPLATE, SCRIPTS, GAME_EXE, TOGGLE_EXE).
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../e2e/x_session.sh"
+source "$here/../windows/wine_session.sh"
+source "$here/../windows/wine_game.sh"
+source "$here/soak_steps.sh"
+
+fullscreen_wanted=1
+toggle_display() {
+  post_toggle
+  fullscreen_wanted=$((1 - fullscreen_wanted))
+  ((fullscreen_wanted == 0)) || dismiss_refused_mode_box
+  wait_for_game_window "$WINDOW"
+}
+
+# The Wine process that runs quenvel2.exe; the wrapper execs wine, which keeps the pid.
+game_process() { echo "$GAME_PID"; }
+
+start_x_server xvfb
+use_wine_prefix
+start_wine_game
+dismiss_refused_mode_box
+wait_for_game_window
+wait_until 30 "the title" title_is_shown
+
+run_soak "${SOAK_SECONDS:-60}" 2
+
+xdotool key alt+F4
+wait_for_game_end
+[[ $GAME_STATUS -eq 0 ]] || fail "closing the window ended the game with status $GAME_STATUS"
+expect_work_directory_untouched
+echo "PASS"
