@@ -35,10 +35,10 @@ post_toggle() {
 # Dismisses the "Mode Switch Failed." box with its default button.
 dismiss_warning_box() {
   local box
-  wait_until 20 "the warning box" find_window_into box '^Error$'
+  wait_until 20 "the warning box" find_window_into box Error
   wait_until 10 "the focus on the warning box" focus_window "$box"
   xdotool key Return
-  wait_until 10 "the warning box to go" window_is_gone '^Error$'
+  wait_until 10 "the warning box to go" window_is_gone Error
 }
 
 find_window_into() {
