@@ -47,8 +47,10 @@ skip() {
 }
 
 # wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds or the time is up.
+# The deadlines suit a quiet machine; a busy one (two cores building and testing) gets three times
+# as long before a wait counts as failed.
 wait_until() {
-  local seconds=$1 description=$2
+  local seconds=$((3 * $1)) description=$2
   shift 2
   local deadline=$((SECONDS + seconds))
   until "$@"; do
