@@ -36,12 +36,21 @@ storm() {
   done
 }
 
-# Dismisses the "Mode Switch Failed." box that a display without 640x480 brings.
+# Dismisses the "Mode Switch Failed." box that a display without 640x480 brings, pressing Return
+# again while a busy desktop has not yet given the box the focus.
+box_is_dismissed() {
+  local box deadline=$((SECONDS + 2))
+  box=$(find_window Error)
+  [[ -n $box ]] || return 1
+  focus_window "$box" && xdotool key Return
+  while [[ -n $(find_window Error) ]]; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
 dismiss_refused_mode_box() {
-  local box
-  wait_until 30 "the \"Mode Switch Failed\" box" eval 'box=$(find_window Error); [[ -n $box ]]'
-  wait_until 10 "the keyboard focus on the box" focus_window "$box"
-  xdotool key Return
+  wait_until 40 "the \"Mode Switch Failed\" box shown and dismissed" box_is_dismissed
 }
 
 # Play by its grid's corner lines and the red score label. The hanging piece is not looked for:
