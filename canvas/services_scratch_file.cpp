@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "canvas/services.h"
 
@@ -40,10 +41,14 @@ bool WriteScratchFile(const uint8_t* bytes, size_t size, char* path, size_t path
     // follow a link standing under that name.
     const int descriptor = mkostemp(path, O_CLOEXEC);
     if (descriptor < 0) {
+        std::fprintf(stderr, "quenvel2: creating a scratch file in %s failed: %s\n", directory,
+                     std::strerror(errno));
         return false;
     }
     const bool written = WriteAll(descriptor, bytes, size);
     if (close(descriptor) != 0 || !written) {
+        std::fprintf(stderr, "quenvel2: writing the scratch file %s failed: %s\n", path,
+                     std::strerror(errno));
         unlink(path);
         return false;
     }
