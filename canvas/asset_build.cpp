@@ -31,9 +31,11 @@ TextBlock textBlock;
 // "Score: " and room for any int; the number is rewritten in place.
 char scoreText[ScorePrefixLength + DecimalTextCapacity] = "Score: ";
 
-void SetUpText(TextureCanvas& canvas, int cellHeight, TextColor color) {
+// False when no font can be had, so that the build fails rather than show tiles without digits.
+bool SetUpText(TextureCanvas& canvas, int cellHeight, TextColor color) {
     canvas.font = CreateTextFont(FontFace, cellHeight);
     SetTextColour(canvas.dc, color);
+    return canvas.font != nullptr;
 }
 
 // Texture names of the previous build are deleted only where they are textures of the current
@@ -62,7 +64,9 @@ bool BuildTile(int value) {
     }
     const FillColor fill = TileFillColor(value);
     FillCanvas(canvas, fill.red, fill.green, fill.blue);
-    SetUpText(canvas, 64, DigitColor);
+    if (!SetUpText(canvas, 64, DigitColor)) {
+        return false;
+    }
     textBlock.text = DigitText[value - 1];
     canvas.RenderText(textBlock, AlignCenter);
     tileTexture[value - 1] = UploadTexture(canvas);
@@ -80,7 +84,9 @@ bool InitializeGame(KeyState& keyState, TickMs seed) {
         return false;
     }
     FillCanvas(scoreLabel, 255, 255, 255);
-    SetUpText(scoreLabel, 14, SelectTileColor(1));
+    if (!SetUpText(scoreLabel, 14, SelectTileColor(1))) {
+        return false;
+    }
     scoreTexture = UploadTexture(scoreLabel);
 
     for (int value = 1; value <= HighestTileValue; ++value) {
@@ -99,7 +105,9 @@ bool InitializeGame(KeyState& keyState, TickMs seed) {
         return false;
     }
     FillCanvas(messageLabel, 255, 255, 255);
-    SetUpText(messageLabel, 16, MessageColor);
+    if (!SetUpText(messageLabel, 16, MessageColor)) {
+        return false;
+    }
 
     messageTexture = UploadTexture(messageLabel);
     gameOverTexture = UploadTexture(gameOverPicture);

@@ -6,6 +6,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -216,7 +217,12 @@ Image* SelectImage(DrawingContext* context, Image* image) {
 Font* CreateTextFont(const char* face, int cellHeight) {
     std::vector<char> file;
     int index = 0;
-    if (cellHeight <= 0 || !MatchFontFile(face, file, index)) {
+    if (cellHeight <= 0) {
+        return nullptr;
+    }
+    if (!MatchFontFile(face, file, index)) {
+        std::fprintf(stderr, "quenvel2: finding a font for %s failed: fontconfig knows none\n",
+                     face);
         return nullptr;
     }
     if (library == nullptr && FT_Init_FreeType(&library) != 0) {
@@ -224,6 +230,7 @@ Font* CreateTextFont(const char* face, int cellHeight) {
     }
     FT_Face loaded = nullptr;
     if (FT_New_Face(library, file.data(), index, &loaded) != 0) {
+        std::fprintf(stderr, "quenvel2: loading the font %s for %s failed\n", file.data(), face);
         return nullptr;
     }
     Font* font = new Font{};
