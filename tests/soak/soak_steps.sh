@@ -9,6 +9,14 @@
 #                    focus (handling any warning box on the way)
 #   game_process     prints the pid of the process whose memory and descriptors are watched
 
+# A failure also lists the windows on the screen: which box or window a wait was stuck on.
+eval "session_$(declare -f fail)"
+fail() {
+  echo "windows on the screen:" >&2
+  xwininfo -root -children 2>/dev/null | grep '"' >&2 || true
+  session_fail "$@"
+}
+
 readonly STORM_SECONDS=3
 readonly MEMORY_BOUND_KIB=1024
 
