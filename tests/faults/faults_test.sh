@@ -205,7 +205,6 @@ build_fails_naming_font() {
 }
 
 signal_gives_desktop_back() {
-  [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
   start_game
   wait_for_game_window
   wait_until 10 "the display in 640x480" display_mode_is 640 480
@@ -280,6 +279,7 @@ held_key_up_after_toggle() {
 run_row() {
   local name=$1 server=$2 arrange=$3 expect=$4
   source "$here/../e2e/x_session.sh"
+  [[ $server != xorg || $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
   [[ $server == none ]] || start_x_server "$server"
   "$arrange"
   "$expect"

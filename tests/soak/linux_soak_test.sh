@@ -4,20 +4,13 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../e2e/x_session.sh"
 source "$here/soak_steps.sh"
 
-fullscreen_wanted=1
-toggle_display() {
-  kill -USR1 "$GAME_PID"
-  fullscreen_wanted=$((1 - fullscreen_wanted))
-  ((fullscreen_wanted == 0)) || dismiss_refused_mode_box
-  wait_for_game_window "$WINDOW"
-}
+toggle_display() { kill -USR1 "$GAME_PID"; }
 
 game_process() { echo "$GAME_PID"; }
 
 start_x_server xvfb
 start_game
-dismiss_refused_mode_box
-wait_for_game_window
+wait_for_window_past_box
 wait_until 20 "the title" title_is_shown
 
 run_soak "${SOAK_SECONDS:-60}" 6

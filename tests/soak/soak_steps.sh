@@ -5,8 +5,7 @@
 # memory (the least sample of each half of the run: single samples swing with what the software
 # OpenGL happens to hold at that moment) must rise by less than MEMORY_BOUND_KIB.
 # Sourced after tests/e2e/x_session.sh. The test defines:
-#   toggle_display   asks for the other display mode, waits for the new window and gives it the
-#                    focus (handling any warning box on the way)
+#   toggle_display   asks the game for the other display mode
 #   game_process     prints the pid of the process whose memory and descriptors are watched
 
 # A failure also lists the windows on the screen: which box or window a wait was stuck on.
@@ -44,21 +43,24 @@ storm() {
   done
 }
 
-# Dismisses the "Mode Switch Failed." box that a display without 640x480 brings, pressing Return
-# again while a busy desktop has not yet given the box the focus.
-box_is_dismissed() {
-  local box deadline=$((SECONDS + 2))
+# Dismisses the "Mode Switch Failed." box when one is shown (a display without 640x480 brings it
+# whenever fullscreen is asked for), then reports whether a game window other than the one given
+# is up. Return is pressed again while a busy desktop has not yet given the box the focus.
+box_dismissed_and_new_window() {
+  local box
   box=$(find_window Error)
-  [[ -n $box ]] || return 1
-  focus_window "$box" && xdotool key Return
-  while [[ -n $(find_window Error) ]]; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
+  if [[ -n $box ]] && focus_window "$box"; then
+    xdotool key Return
+    sleep 0.2
+  fi
+  [[ -z $(find_window Error) ]] && game_window_is_new "$1"
 }
 
-dismiss_refused_mode_box() {
-  wait_until 40 "the \"Mode Switch Failed\" box shown and dismissed" box_is_dismissed
+# Waits for the game window that follows a start or a toggle, past any warning box, and gives it
+# the focus.
+wait_for_window_past_box() {
+  wait_until 40 "a new game window, past any warning box" box_dismissed_and_new_window "${1:-}"
+  wait_until 10 "the keyboard focus on the game window" focus_window "$WINDOW"
 }
 
 # Play by its grid's corner lines and the red score label. The hanging piece is not looked for:
@@ -107,6 +109,7 @@ run_soak() {
     # A key held across the toggle, which the new window must count as up.
     xdotool keydown Left
     toggle_display
+    wait_for_window_past_box "$WINDOW"
     xdotool keyup Left
     wait_until 30 "the title after a toggle" title_is_shown
     toggles=$((toggles + 1))

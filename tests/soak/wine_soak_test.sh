@@ -8,13 +8,7 @@ source "$here/../windows/wine_session.sh"
 source "$here/../windows/wine_game.sh"
 source "$here/soak_steps.sh"
 
-fullscreen_wanted=1
-toggle_display() {
-  post_toggle
-  fullscreen_wanted=$((1 - fullscreen_wanted))
-  ((fullscreen_wanted == 0)) || dismiss_refused_mode_box
-  wait_for_game_window "$WINDOW"
-}
+toggle_display() { post_toggle; }
 
 # The Wine process that runs quenvel2.exe; the wrapper execs wine, which keeps the pid.
 game_process() { echo "$GAME_PID"; }
@@ -22,8 +16,7 @@ game_process() { echo "$GAME_PID"; }
 start_x_server xvfb
 use_wine_prefix
 start_wine_game
-dismiss_refused_mode_box
-wait_for_game_window
+wait_for_window_past_box
 wait_until 30 "the title" title_is_shown
 
 run_soak "${SOAK_SECONDS:-90}" 8
