@@ -1,5 +1,5 @@
 # The Linux game on Xvfb (no 640x480 mode, so every second toggle brings the warning box) under
-# the soak of soak_steps.sh for SOAK_SECONDS (60 unless set), toggled by SIGUSR1; then closed.
+# the soak of soak_steps.sh for SOAK_SECONDS (75 unless set), toggled by SIGUSR1; then closed.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../e2e/x_session.sh"
 source "$here/soak_steps.sh"
@@ -13,7 +13,7 @@ start_game
 wait_for_window_past_box
 wait_until 20 "the title" title_is_shown
 
-run_soak "${SOAK_SECONDS:-60}" 6
+run_soak "${SOAK_SECONDS:-75}" 6
 
 "$CLOSE_TOOL" "$WINDOW" || fail "the close request could not be sent"
 wait_for_game_end

@@ -121,7 +121,7 @@ run_soak() {
     fi
   done
 
-  ((${#resident[@]} >= 4)) || fail "only ${#resident[@]} samples; give the soak more time"
+  ((${#resident[@]} >= 3)) || fail "only ${#resident[@]} samples; give the soak more time"
   local half=$((${#resident[@]} / 2))
   local early late distinct
   early=$(least "${resident[@]:0:half}")

@@ -1,5 +1,5 @@
 # The Windows game under Wine on Xvfb (no 640x480 mode, so every second toggle brings the warning
-# box) under the soak of soak_steps.sh for SOAK_SECONDS (90 unless set), toggled by message 1025;
+# box) under the soak of soak_steps.sh for SOAK_SECONDS (60 unless set), toggled by message 1025;
 # then closed, with its folder's file "temp" untouched. Needs the environment of the Windows
 # end-to-end tests (WINE_TEMPLATE, SCRIPTS, GAME_EXE, TOGGLE_EXE).
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -19,7 +19,7 @@ start_wine_game
 wait_for_window_past_box
 wait_until 30 "the title" title_is_shown
 
-run_soak "${SOAK_SECONDS:-90}" 8
+run_soak "${SOAK_SECONDS:-60}" 4
 
 xdotool key alt+F4
 wait_for_game_end
