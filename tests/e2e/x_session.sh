@@ -171,6 +171,10 @@ piece_cells() {
 # The game reads the keys once per frame, so a press and its release must fall in different
 # frames: the key is held for a quarter of a second, many frames even on a software renderer.
 tap_key() {
+  # A window that has just gone fullscreen may have lost the focus since it was given.
+  if [[ -n ${WINDOW:-} ]]; then
+    focus_window "$WINDOW" || true
+  fi
   xdotool keydown "$1" sleep 0.25 keyup "$1"
 }
 
