@@ -6,88 +6,15 @@
 #include <iostream>
 
 #include "canvas/services.h"
+#include "text_target.h"
 
 namespace {
-
-constexpr TextColor Blue = MakeTextColor(0, 0, 255);
-
-// A drawing context with an image of its own and a font selected.
-class TextTarget {
-public:
-    TextTarget(int width, int height, int cellHeight, TextColor color = Blue)
-        : width_(width), height_(height) {
-        context_ = CreateDrawingContext();
-        image_ = CreateImage(width, height, &pixels_);
-        font_ = CreateTextFont("Arial", cellHeight);
-        SelectImage(context_, image_);
-        SelectTextFont(context_, font_);
-        SetTextColour(context_, color);
-    }
-    ~TextTarget() {
-        DeleteDrawingContext(context_);
-        DeleteImage(image_);
-        DeleteTextFont(font_);
-    }
-    TextTarget(const TextTarget&) = delete;
-    TextTarget& operator=(const TextTarget&) = delete;
-
-    bool Ready() const { return context_ != nullptr && image_ != nullptr && font_ != nullptr; }
-    DrawingContext* Context() { return context_; }
-    int Measure(const char* text) {
-        return MeasureTextRun(context_, text, static_cast<int>(std::strlen(text))).width;
-    }
-    void Draw(int x, int y, const char* text) {
-        DrawTextRun(context_, x, y, text, static_cast<int>(std::strlen(text)));
-    }
-    // The bytes of device pixel (x, y), y downwards.
-    const uint8_t* At(int x, int y) const {
-        return pixels_ + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4;
-    }
-    bool IsWhite(int x, int y) const {
-        const uint8_t* pixel = At(x, y);
-        return pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
-    }
-    bool IsUntouched(int x, int y) const {
-        const uint8_t* pixel = At(x, y);
-        return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0 && pixel[3] == 0;
-    }
-    bool IsInk(int x, int y) const { return !IsWhite(x, y) && !IsUntouched(x, y); }
-    // The leftmost and rightmost columns holding glyph pixels; -1 when there are none.
-    int FirstInkColumn() const {
-        for (int x = 0; x < width_; ++x) {
-            for (int y = 0; y < height_; ++y) {
-                if (IsInk(x, y)) {
-                    return x;
-                }
-            }
-        }
-        return -1;
-    }
-    int LastInkColumn() const {
-        for (int x = width_ - 1; x >= 0; --x) {
-            for (int y = 0; y < height_; ++y) {
-                if (IsInk(x, y)) {
-                    return x;
-                }
-            }
-        }
-        return -1;
-    }
-
-private:
-    int width_;
-    int height_;
-    DrawingContext* context_;
-    Image* image_;
-    Font* font_;
-    uint8_t* pixels_ = nullptr;
-};
 
 TEST(FontServices, TheScoreLabelTextIsAboutFortySixPixelsAndThreeDigitsFitTheLabel) {
     TextTarget target(128, 16, 14);
     ASSERT_TRUE(target.Ready());
-    const int zero = target.Measure("Score: 0");
-    const int threeDigits = target.Measure("Score: 999");
+    const int zero = target.Measure("Score: 0").width;
+    const int threeDigits = target.Measure("Score: 999").width;
     std::cout << "width of 'Score: 0': " << zero << ", of 'Score: 999': " << threeDigits << "\n";
     EXPECT_GE(zero, 45);
     EXPECT_LE(zero, 48);
@@ -114,14 +41,14 @@ TEST(FontServices, ADigitOfTheTileFontIsThirtyTwoPixelsWide) {
     TextTarget target(8, 8, 64);
     ASSERT_TRUE(target.Ready());
     for (const char* digit : {"1", "2", "3", "4", "5"}) {
-        EXPECT_EQ(target.Measure(digit), 32) << digit;
+        EXPECT_EQ(target.Measure(digit).width, 32) << digit;
     }
 }
 
 TEST(FontServices, ARunPaintsItsCellsWhiteAndItsGlyphsInTheTextColour) {
     TextTarget target(64, 24, 16, MakeTextColor(10, 20, 30));
     ASSERT_TRUE(target.Ready());
-    const int width = target.Measure("HIH");
+    const int width = target.Measure("HIH").width;
     target.Draw(5, 3, "HIH");
 
     bool fullColour = false;
@@ -159,14 +86,14 @@ TEST(FontServices, JustificationWidensTheBlanksOfTheNextRunOnly) {
     justified.Draw(0, 0, "a b c");
     JustifyNextRun(justified.Context(), 0, 0);
 
-    const int width = plain.Measure("a b c");
+    const int width = plain.Measure("a b c").width;
     EXPECT_TRUE(justified.IsWhite(width + 6, 0)) << "the cell box grows by the extra pixels";
     EXPECT_FALSE(plain.IsWhite(width + 6, 0));
     // The first blank takes 4 pixels (7 / 2 and the remainder), the second 3.
     EXPECT_EQ(justified.FirstInkColumn(), plain.FirstInkColumn());
     EXPECT_EQ(justified.LastInkColumn(), plain.LastInkColumn() + 7);
-    const int bStart = plain.Measure("a ");
-    const int cStart = plain.Measure("a b ");
+    const int bStart = plain.Measure("a ").width;
+    const int cStart = plain.Measure("a b ").width;
     for (int y = 0; y < 16; ++y) {
         for (int x = bStart; x < cStart; ++x) {
             EXPECT_EQ(plain.IsInk(x, y), justified.IsInk(x + 4, y)) << "b at " << x << ", " << y;
@@ -174,7 +101,7 @@ TEST(FontServices, JustificationWidensTheBlanksOfTheNextRunOnly) {
     }
     // Measurement ignores justification.
     JustifyNextRun(justified.Context(), 7, 2);
-    EXPECT_EQ(justified.Measure("a b c"), width);
+    EXPECT_EQ(justified.Measure("a b c").width, width);
 }
 
 TEST(FontServices, DrawingIsClippedToTheImage) {

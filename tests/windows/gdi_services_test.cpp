@@ -11,77 +11,11 @@
 #include <vector>
 
 #include "canvas/services.h"
+#include "text_target.h"
 
 namespace {
 
 constexpr int AustrianGerman = MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN_AUSTRIAN);
-
-// A context drawing into an image of its own, with a font selected.
-class TextTarget {
-public:
-    TextTarget(int width, int height, int cellHeight, TextColor color)
-        : width_(width), height_(height) {
-        context_ = CreateDrawingContext();
-        image_ = CreateImage(width, height, &pixels_);
-        font_ = CreateTextFont("Arial", cellHeight);
-        if (Ready()) {
-            previous_ = SelectImage(context_, image_);
-            SelectTextFont(context_, font_);
-            SetTextColour(context_, color);
-        }
-    }
-    ~TextTarget() {
-        if (context_ != nullptr) {
-            SelectImage(context_, previous_);
-            DeleteDrawingContext(context_);
-        }
-        DeleteImage(image_);
-        DeleteTextFont(font_);
-    }
-    TextTarget(const TextTarget&) = delete;
-    TextTarget& operator=(const TextTarget&) = delete;
-
-    bool Ready() const { return context_ != nullptr && image_ != nullptr && font_ != nullptr; }
-    DrawingContext* Context() { return context_; }
-    TextExtent Measure(const char* text) {
-        return MeasureTextRun(context_, text, static_cast<int>(std::strlen(text)));
-    }
-    void Draw(int x, int y, const char* text) {
-        DrawTextRun(context_, x, y, text, static_cast<int>(std::strlen(text)));
-    }
-    // Device pixel (x, y), y downwards: memory row height - 1 - y.
-    const uint8_t* At(int x, int y) const {
-        return pixels_ + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4;
-    }
-    bool IsUntouched(int x, int y) const {
-        const uint8_t* pixel = At(x, y);
-        return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
-    }
-    bool IsWhite(int x, int y) const {
-        const uint8_t* pixel = At(x, y);
-        return pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
-    }
-    // The rightmost column holding anything drawn; -1 when nothing is.
-    int LastPaintedColumn() const {
-        for (int x = width_ - 1; x >= 0; --x) {
-            for (int y = 0; y < height_; ++y) {
-                if (!IsUntouched(x, y)) {
-                    return x;
-                }
-            }
-        }
-        return -1;
-    }
-
-private:
-    int width_;
-    int height_;
-    DrawingContext* context_ = nullptr;
-    Image* image_ = nullptr;
-    Image* previous_ = nullptr;
-    Font* font_ = nullptr;
-    uint8_t* pixels_ = nullptr;
-};
 
 TEST(GdiImages, ANewImageIsZeroAndItsFirstMemoryRowIsTheBottomRow) {
     TextTarget target(32, 40, 14, MakeTextColor(1, 0, 0));
