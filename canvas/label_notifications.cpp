@@ -1,8 +1,13 @@
 // The game's answer to the rules' notifications: the labels follow the score and the end of a game.
-// Kept in a file of its own so that a program with its own answers (the simulator) links without it.
+// Kept in a file of its own so that a program with its own answers (the simulator) links without
+// it.
 #include "canvas/asset_build.h"
 #include "game/rules.h"
 
-void OnScoreChanged() { RefreshScoreLabel(); }
+void OnScoreChanged() {
+    RefreshScoreLabel();
+}
 
-void OnGameOver() { RefreshMessageLabel(); }
+void OnGameOver() {
+    RefreshMessageLabel();
+}

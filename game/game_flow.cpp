@@ -5,7 +5,9 @@
 
 namespace {
 
-bool KeyDown(int code) { return keys[code] != 0; }
+bool KeyDown(int code) {
+    return keys[code] != 0;
+}
 
 // Column offset of a link, as the piece is walked from block 0 towards block 2.
 int LinkColumnStep(int link) {

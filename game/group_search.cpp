@@ -9,14 +9,16 @@ void MarkGroup(int row, int col) {
     // Up, down and left descend by a nested call; the step to the right continues in this call.
     for (;;) {
         visited[CellIndex(row, col)] = true;
-        if (row > 0 && board[CellIndex(row - 1, col)] == value && !visited[CellIndex(row - 1, col)]) {
+        if (row > 0 && board[CellIndex(row - 1, col)] == value &&
+            !visited[CellIndex(row - 1, col)]) {
             MarkGroup(row - 1, col);
         }
         if (row < BoardRows - 1 && board[CellIndex(row + 1, col)] == value &&
             !visited[CellIndex(row + 1, col)]) {
             MarkGroup(row + 1, col);
         }
-        if (col > 0 && board[CellIndex(row, col - 1)] == value && !visited[CellIndex(row, col - 1)]) {
+        if (col > 0 && board[CellIndex(row, col - 1)] == value &&
+            !visited[CellIndex(row, col - 1)]) {
             MarkGroup(row, col - 1);
         }
         if (col < BoardColumns - 1 && board[CellIndex(row, col + 1)] == value &&

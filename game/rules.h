@@ -28,7 +28,9 @@ struct PieceBlock {
     int link;
 };
 
-constexpr int CellIndex(int row, int column) { return row * BoardColumns + column; }
+constexpr int CellIndex(int row, int column) {
+    return row * BoardColumns + column;
+}
 
 // The rules' state: module-level, zero at start, written only by the rules (and `keys` by the
 // start-up build); the renderer and the labels read it directly.

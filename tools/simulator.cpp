@@ -1,4 +1,5 @@
-// The headless simulator: plays a script of frames through the rules and prints the state after each.
+// The headless simulator: plays a script of frames through the rules and prints the state after
+// each.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +55,8 @@ constexpr KeyName keyNames[] = {
     {"left", VkLeft}, {"right", VkRight}, {"space", VkSpace}, {"escape", VkEscape}};
 
 void PrintFrame(int frameNumber, TickMs now, const std::string& keysText) {
-    std::printf("frame %d at %u keys %s\n", frameNumber, now, keysText.empty() ? "none" : keysText.c_str());
+    std::printf("frame %d at %u keys %s\n", frameNumber, now,
+                keysText.empty() ? "none" : keysText.c_str());
     std::printf("  state %s score %d clearing %s deadline %u\n", StateName(gameState), score,
                 clearing ? "yes" : "no", deadline);
     std::printf("  piece %d%c %d%c %d%c at %d\n", piece[0].value, LinkLetter(piece[0].link),
@@ -224,14 +226,17 @@ bool RunScript(std::istream& script) {
                 }
             }
         } else if (command == "piece") {
-            if (!ParsePiece(words) || pieceColumn < leftReach || pieceColumn > BoardColumns - rightSpan) {
+            if (!ParsePiece(words) || pieceColumn < leftReach ||
+                pieceColumn > BoardColumns - rightSpan) {
                 return Fail(lineNumber, "expected: piece 3L 2D 1R at COLUMN, within the board");
             }
         } else if (command == "state") {
             std::string name;
             words >> name;
             if (name == "title" || name == "playing" || name == "gameover") {
-                gameState = name == "title" ? StateTitle : name == "playing" ? StatePlaying : StateGameOver;
+                gameState = name == "title"     ? StateTitle
+                            : name == "playing" ? StatePlaying
+                                                : StateGameOver;
             } else {
                 return Fail(lineNumber, "expected: state title|playing|gameover");
             }

@@ -23,7 +23,8 @@ TEST_F(NewPieceTest, FollowsTheSixDrawsInOrderAndStartsLeftmost) {
         for (int i = 0; i < PieceBlocks; ++i) {
             EXPECT_EQ(piece[i].value, draws[2 * i] % 5 + 1);
             int link = draws[2 * i + 1] % 2 + 1;
-            if ((previous == LinkLeft && link == LinkRight) || (previous == LinkRight && link == LinkLeft)) {
+            if ((previous == LinkLeft && link == LinkRight) ||
+                (previous == LinkRight && link == LinkLeft)) {
                 link = LinkDown;
             }
             EXPECT_EQ(piece[i].link, link) << "seed " << seed << " block " << i;

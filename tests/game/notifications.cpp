@@ -4,5 +4,9 @@
 int scoreNotifications;
 int gameOverNotifications;
 
-void OnScoreChanged() { ++scoreNotifications; }
-void OnGameOver() { ++gameOverNotifications; }
+void OnScoreChanged() {
+    ++scoreNotifications;
+}
+void OnGameOver() {
+    ++gameOverNotifications;
+}

@@ -51,8 +51,12 @@ const uint8_t* FrameBuffer() {
     return frame.data();
 }
 
-int FrameWidth() { return frameWidth; }
-int FrameHeight() { return frameHeight; }
+int FrameWidth() {
+    return frameWidth;
+}
+int FrameHeight() {
+    return frameHeight;
+}
 
 Rgb ReadPixel(int x, int y) {
     const uint8_t* pixel = FrameBuffer() + (static_cast<size_t>(y) * frameWidth + x) * 4;

@@ -1,4 +1,5 @@
-// An offscreen 640 by 480 OpenGL context in the calling process (Mesa's OSMesa), with pixel read-back.
+// An offscreen 640 by 480 OpenGL context in the calling process (Mesa's OSMesa), with pixel
+// read-back.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,8 @@ struct Rgb {
 bool CreateOffscreenContext(int width = 640, int height = 480);
 void DestroyOffscreenContext();
 
-// The colour at (x, y) of the frame, origin at the bottom-left as in the scene; finishes drawing first.
+// The colour at (x, y) of the frame, origin at the bottom-left as in the scene; finishes drawing
+// first.
 Rgb ReadPixel(int x, int y);
 // The whole frame as rows of RGBA bytes, bottom row first; the buffer stays valid until the context
 // is destroyed.
