@@ -25,10 +25,9 @@ run: build
 	./$(BUILD)/shell/sdl/quenvel2
 
 windows: setup
-	@if [ -f cmake/mingw-w64.cmake ]; then \
-	  cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake && \
-	  cmake --build $(WINDOWS_BUILD) -j$(JOBS); fi
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 
 $(SANITIZE_BUILD)/CMakeCache.txt:
 	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
