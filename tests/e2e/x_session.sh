@@ -52,9 +52,15 @@ skip() {
 wait_until() {
   local seconds=$((3 * $1)) description=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
+  poll_for "$seconds" "$@" || fail "timed out after ${seconds} s waiting for: $description"
+}
+
+# poll_for SECONDS COMMAND...: succeeds once COMMAND does, fails when the time is up first.
+poll_for() {
+  local deadline=$((SECONDS + $1))
+  shift
   until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out after ${seconds} s waiting for: $description"
+    ((SECONDS < deadline)) || return 1
     sleep 0.05
   done
 }
@@ -176,6 +182,18 @@ tap_key() {
     focus_window "$WINDOW" || true
   fi
   xdotool keydown "$1" sleep 0.25 keyup "$1"
+}
+
+# start_play DESCRIPTION: Space released on the title starts a game. A tap can be lost while a
+# window that has just gone fullscreen settles its focus, so it is tapped again, up to three
+# times, until play shows.
+start_play() {
+  local attempt
+  for attempt in 1 2 3; do
+    tap_key space
+    poll_for 10 play_is_shown && return 0
+  done
+  fail "three taps of Space did not bring: $1"
 }
 
 # The title picture: its middle (scene 192..448 by 176..304) shows dark text, the rest is white.

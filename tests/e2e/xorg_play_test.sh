@@ -61,8 +61,7 @@ board_shows() {
 
 piece=""
 for attempt in $(seq 20); do
-  tap_key space
-  wait_until 10 "play: grid, piece and score label" play_is_shown
+  start_play "play: grid, piece and score label"
   piece=$(piece_cells)
   piece_would_score "$piece" || break
   tap_key Escape

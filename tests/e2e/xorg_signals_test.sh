@@ -18,8 +18,7 @@ start_game
 wait_for_game_window
 wait_until 10 "the display in 640x480" display_mode_is 640 480
 wait_until 10 "the title" title_is_shown
-tap_key space
-wait_until 10 "play" play_is_shown
+start_play "play"
 
 kill -USR1 "$GAME_PID"
 wait_for_game_window "$WINDOW"
@@ -55,8 +54,7 @@ memory_after=$(resident_kb)
 ((files_after == files_before)) || fail "open files went from $files_before to $files_after"
 ((memory_after - memory_before < 3072)) ||
   fail "resident memory grew from $memory_before kB to $memory_after kB over eight toggles"
-tap_key space
-wait_until 10 "play" play_is_shown
+start_play "play"
 
 kill -TERM "$GAME_PID"
 wait_for_game_end

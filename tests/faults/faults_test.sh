@@ -190,8 +190,7 @@ plays_leaving_cwd_alone() {
 # The score label and the tile digits drawn in the nearest font there is.
 plays_with_nearest_font() {
   start_in_window
-  tap_key space
-  wait_until 10 "play with its score label" play_is_shown
+  start_play "play with its score label"
   close_game
 }
 
@@ -209,8 +208,7 @@ signal_gives_desktop_back() {
   wait_for_game_window
   wait_until 10 "the display in 640x480" display_mode_is 640 480
   wait_until 10 "the title" title_is_shown
-  tap_key space
-  wait_until 10 "play in fullscreen" play_is_shown
+  start_play "play in fullscreen"
   kill -"$1" "$GAME_PID"
   wait_for_game_end
   expect_status $((128 + $(kill -l "$1")))
@@ -237,8 +235,7 @@ piece_has_moved() {
 # In play, keys that have no virtual-key code change nothing; Left still moves the piece after.
 keys_without_code_ignored() {
   start_in_window
-  tap_key space
-  wait_until 10 "play" play_is_shown
+  start_play "play"
   local before
   before=$(piece_cells)
   local key
@@ -259,14 +256,12 @@ keys_without_code_ignored() {
 held_key_up_after_toggle() {
   start_in_window
   xset r off
-  tap_key space
-  wait_until 10 "play" play_is_shown
+  start_play "play"
   xdotool keydown Left
   kill -USR1 "$GAME_PID"
   wait_for_game_window "$WINDOW"
   wait_until 20 "the title after the toggle" title_is_shown
-  tap_key space
-  wait_until 10 "play after the toggle" play_is_shown
+  start_play "play after the toggle"
   local cells
   cells=$(piece_cells)
   xdotool keyup Left

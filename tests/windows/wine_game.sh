@@ -98,8 +98,7 @@ bottom_row_has_a_tile() {
 # Title, a game started, a move, a drop, game over, and back to the title.
 play_one_game() {
   wait_until 20 "the title" title_is_shown
-  tap_key space
-  wait_until 10 "a game in play" play_is_shown
+  start_play "a game in play"
   local before
   before=$(piece_cells)
   tap_key Left
