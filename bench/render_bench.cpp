@@ -8,7 +8,7 @@
 
 #include "bench/bench_boards.h"
 #include "canvas/asset_build.h"
-#include "offscreen_gl.h"
+#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
 
 namespace {

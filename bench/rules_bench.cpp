@@ -4,9 +4,6 @@
 
 #include "bench/bench_boards.h"
 
-void OnScoreChanged() {}
-void OnGameOver() {}
-
 namespace {
 
 KeyState keyState = {};

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "canvas/text_color.h"
+#include "color/text_color.h"
 
 struct FillColor {
     uint8_t red;

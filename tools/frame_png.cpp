@@ -1,5 +1,5 @@
 // Writing the offscreen frame as a PNG picture, for the simulator's screenshots.
-#include "frame_png.h"
+#include "tools/frame_png.h"
 
 #include <png.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "offscreen_gl.h"
+#include "tools/offscreen_gl.h"
 
 bool WriteFramePng(const char* path) {
     const int width = FrameWidth();

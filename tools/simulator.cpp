@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "canvas/asset_build.h"
-#include "frame_png.h"
+#include "tools/frame_png.h"
 #include "game/rules.h"
-#include "offscreen_gl.h"
+#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
 
 namespace {

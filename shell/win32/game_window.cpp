@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "shell/shell_constants.h"
+#include "shell/win32/error_report.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ bool GameWindow::CreateGameWindow() {
             style = FullscreenStyle;
             exStyle = FullscreenExStyle;
         } else {
-            MessageBoxA(nullptr, ModeSwitchFailedText, ErrorCaption, MB_OK | MB_ICONWARNING);
+            ShowWarningBox(ModeSwitchFailedText);
             fullscreen = 0;
         }
     } else {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "canvas/texture_canvas.h"
-#include "offscreen_gl.h"
+#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
 
 using Bytes = std::array<uint8_t, 4>;

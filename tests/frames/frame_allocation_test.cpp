@@ -10,7 +10,7 @@
 #include "allocation_counter.h"
 #include "canvas/asset_build.h"
 #include "game/rules.h"
-#include "offscreen_gl.h"
+#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_png.h"
+#include "tools/frame_png.h"
 #include "scene_fixture.h"
 
 namespace {

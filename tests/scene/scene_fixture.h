@@ -11,7 +11,7 @@
 #include <ostream>
 #include <vector>
 
-#include "offscreen_gl.h"
+#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
 
 constexpr Rgb White{255, 255, 255};

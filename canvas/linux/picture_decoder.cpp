@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "canvas/multiply_divide.h"
-#include "canvas/services_linux.h"
+#include "canvas/linux/drawing_handles.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // program.
 #include <cstring>
 
-#include "canvas/embedded_resources.h"
+#include "canvas/linux/embedded_resources.h"
 #include "canvas/services.h"
 
 namespace {

@@ -1,38 +1,19 @@
-// The Windows entry point: class registration, the restart passes, the message loop and the window
-// procedure that turns paint messages into frames and key messages into the keyboard state.
+// The message loop of one pass and the window procedure that turns paint messages into frames and
+// key messages into the keyboard state.
 #include <windows.h>
 
 #include <GL/gl.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <iterator>
-
-#include "canvas/asset_build.h"
 #include "game/rules.h"
 #include "scene/renderer.h"
 #include "shell/shell_constants.h"
 #include "shell/win32/game_window.h"
+#include "shell/win32/message_loop.h"
 
-namespace {
-
-KeyState keyState;
-AppInfo appInfo;
-GameWindow gameWindow;
 bool appRunning;
 bool fullscreenWanted;
 
-void ShowWarning(const char* text) {
-    MessageBoxA(nullptr, text, ErrorCaption, MB_OK | MB_ICONWARNING);
-}
-
-// Escape on the title ends the process from inside a frame, past the teardown; Wine, unlike
-// Windows, would keep the 640x480 mode of the ended process.
-void RestoreDisplayAtExit() {
-    if (gameWindow.window != nullptr && gameWindow.fullscreen != 0) {
-        RestoreDesktopMode();
-    }
-}
+namespace {
 
 void RunFrame(const GameWindow& game) {
     const TickMs now = GetTickCount();
@@ -46,6 +27,8 @@ void RunFrame(const GameWindow& game) {
 void ResizeViewport(LPARAM lParam) {
     glViewport(0, 0, LOWORD(lParam), HIWORD(lParam));
 }
+
+}  // namespace
 
 LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* game = reinterpret_cast<GameWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -99,18 +82,6 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-bool RegisterGameClass(const AppInfo& app) {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
-    windowClass.lpfnWndProc = GameWindowProc;
-    windowClass.hInstance = app.instance;
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOWTEXT + 1);
-    windowClass.lpszClassName = app.className;
-    return RegisterClassExA(&windowClass) != 0;
-}
-
 // Retrieves only the game window's messages until its quit message; waits while minimized.
 void RunMessageLoop(const GameWindow& game) {
     MSG message;
@@ -124,50 +95,4 @@ void RunMessageLoop(const GameWindow& game) {
             WaitMessage();
         }
     }
-}
-
-}  // namespace
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    appInfo = AppInfo{instance, WindowClassName};
-    gameWindow = GameWindow{&keyState,
-                            nullptr,
-                            nullptr,
-                            nullptr,
-                            &appInfo,
-                            WindowTitle,
-                            WindowWidth,
-                            WindowHeight,
-                            WindowBitsPerPixel,
-                            1,
-                            0};
-    std::fill(std::begin(keyState), std::end(keyState), 0);
-
-    if (!RegisterGameClass(appInfo)) {
-        ShowWarning(RegisterFailedText);
-        ShowWarning(RegisterErrorText);
-        return ExitRegisterFailed;
-    }
-    std::atexit(RestoreDisplayAtExit);
-
-    int status = ExitClosed;
-    appRunning = true;
-    fullscreenWanted = gameWindow.fullscreen != 0;
-    while (appRunning) {
-        gameWindow.fullscreen = fullscreenWanted ? 1 : 0;
-        if (!gameWindow.CreateGameWindow()) {
-            ShowWarning(CreateWindowFailedText);
-            status = ExitStartFailed;
-            break;
-        }
-        if (InitializeGame(keyState, GetTickCount())) {
-            RunMessageLoop(gameWindow);
-        } else {
-            status = ExitStartFailed;
-            appRunning = false;
-        }
-        gameWindow.DestroyGameWindow();
-    }
-    UnregisterClassA(WindowClassName, instance);
-    return status;
 }

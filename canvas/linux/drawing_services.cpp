@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "canvas/services_linux.h"
+#include "canvas/linux/drawing_handles.h"
 
 namespace {
 

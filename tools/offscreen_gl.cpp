@@ -1,5 +1,5 @@
 // The offscreen OpenGL context of the tests and tools, on Mesa's OSMesa.
-#include "offscreen_gl.h"
+#include "tools/offscreen_gl.h"
 
 #include <GL/gl.h>
 #include <GL/osmesa.h>

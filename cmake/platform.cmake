@@ -1,0 +1,10 @@
+# The platform choices of the build: the Windows cross build runs on Win32 with GDI and OLE, the
+# native Linux build on SDL2 with FreeType, fontconfig and SDL_image. Folders named after a
+# platform hold that platform's code and are chosen here only.
+if(WIN32)
+  set(QUENVEL2_SERVICES win32)
+  set(QUENVEL2_SHELL win32)
+else()
+  set(QUENVEL2_SERVICES linux)
+  set(QUENVEL2_SHELL sdl)
+endif()
