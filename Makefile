@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 600
 SOAK_SECONDS ?= 600
 BENCH_BUILD := build-bench
 
-.PHONY: setup build run test windows sanitize fuzz soak bench format
+.PHONY: setup build run test windows sanitize fuzz soak bench pictures format
 
 setup:
 	@bash scripts/setup
@@ -54,6 +54,15 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	bash bench/run_benchmarks.sh $(BENCH_BUILD)
+
+# The README's pictures, drawn by the simulator from docs/screenshots.script.
+pictures: build
+	rm -rf $(BUILD)/pictures
+	./$(BUILD)/tools/quenvel2-sim --png $(BUILD)/pictures --png-frames 1,4,10 \
+	  docs/screenshots.script >/dev/null
+	cp $(BUILD)/pictures/frame-0001.png docs/title.png
+	cp $(BUILD)/pictures/frame-0004.png docs/play-blink.png
+	cp $(BUILD)/pictures/frame-0010.png docs/game-over.png
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

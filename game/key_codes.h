@@ -40,7 +40,6 @@ constexpr int VkDecimal = 110;
 constexpr int VkDivide = 111;
 // F1 to F24 follow each other.
 constexpr int VkF1 = 112;
-constexpr int VkF10 = 121;
 constexpr int VkNumLock = 144;
 constexpr int VkScroll = 145;
 // The punctuation keys of a US keyboard.
