@@ -29,8 +29,8 @@ void UpdateEscape(TickMs now) {
         return;
     }
     if (gameState == StateTitle) {
-        // Kept on purpose: Escape on the title ends the program at once with status 1. The shell
-        // gives the desktop's display mode back from its exit handler.
+        // Kept on purpose (docs/behaviour.md): Escape on the title ends the program at once with
+        // status 1. The shell gives the desktop's display mode back from its exit handler.
         std::exit(1);
     }
     escapeHeld = false;
@@ -51,7 +51,7 @@ void UpdateSpace(TickMs now) {
     }
     spaceHeld = false;
     if (gameState == StateGameOver) {
-        // A release before the hold ends is spent.
+        // Kept on purpose (docs/behaviour.md): a release before the hold ends is spent.
         if (DeadlinePassed(now, deadline)) {
             gameState = StateTitle;
         }
@@ -64,6 +64,8 @@ void UpdateMovement(TickMs now) {
     const bool left = KeyDown(VkLeft);
     const bool right = KeyDown(VkRight);
     const bool space = KeyDown(VkSpace);
+    // Kept on purpose (docs/behaviour.md): after any move or drop the next one waits for Left,
+    // Right and Space all up, and Left wins over Right.
     if (moveLatched) {
         if (!left && !right && !space) {
             moveLatched = false;
@@ -87,6 +89,8 @@ void UpdateMovement(TickMs now) {
 
 }  // namespace
 
+// Kept on purpose (docs/behaviour.md): the board, piece and score of the last game stay in memory
+// until the next new game.
 void InitializeRules(TickMs seed) {
     std::srand(seed);
     gameState = StateTitle;
@@ -98,6 +102,8 @@ void InitializeRules(TickMs seed) {
 void UpdateGame(TickMs now) {
     UpdateEscape(now);
     UpdateSpace(now);
+    // Kept on purpose (docs/behaviour.md): a game started by this update may move its first piece
+    // in it.
     if (gameState != StatePlaying) {
         return;
     }
@@ -128,6 +134,8 @@ void DropPiece(TickMs now) {
     int column = pieceColumn + LinkColumnStep(piece[0].link) + LinkColumnStep(piece[1].link);
     // Block 2 first, so that a block hanging below another lands before it.
     for (int n = PieceBlocks - 1; n >= 0; --n) {
+        // Kept on purpose (docs/behaviour.md): a block that meets a full column ends the game, and
+        // the other blocks still land and score.
         if (board[CellIndex(0, column)] != 0) {
             EnterGameOver(now);
         }

@@ -42,8 +42,9 @@ void FindGroups(TickMs now) {
             for (bool flag : visited) {
                 count += flag ? 1 : 0;
             }
-            // Every tile of a qualifying group is a start cell of its own, so a group of n tiles
-            // scores n points, one per pass.
+            // Kept on purpose (docs/behaviour.md): every tile of a qualifying group is a start cell
+            // of its own, so a group of n tiles scores n points, one per pass, each raising the
+            // notification.
             if (count > 0 && count >= board[CellIndex(row, col)]) {
                 ++score;
                 OnScoreChanged();

@@ -129,6 +129,8 @@ void GameWindow::DestroyGameWindow() {
     }
 }
 
+// Kept on purpose (docs/behaviour.md): the perspective set here at window creation is replaced by
+// the scene's 640x480 projection when the start-up build runs.
 void ResizeView(int width, int height) {
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
