@@ -7,8 +7,10 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "canvas/asset_build.h"
 #include "canvas/texture_canvas.h"
@@ -192,6 +194,36 @@ TEST(PictureOnGdi, TheTitleLoadsUprightInItsTrueColours) {
         }
     }
     ReleaseCanvas(title);
+}
+
+// Under a texture limit below a picture's size the canvas is clamped and holds the picture's
+// lower left part, pixel for pixel as the whole picture has it.
+TEST(PictureOnGdi, AtALowTextureLimitThePictureIsCutToItsLowerLeftPart) {
+    for (const uint16_t id : {uint16_t{101}, uint16_t{102}}) {
+        TextureCanvas canvas{};
+        ASSERT_TRUE(canvas.LoadResourcePicture(id));
+        const int wholeWidth = canvas.width;
+        const int wholeHeight = canvas.height;
+        const std::vector<uint8_t> whole(canvas.pixels,
+                                         canvas.pixels + wholeWidth * wholeHeight * 4);
+        for (const int limit : {64, 128, 256}) {
+            SCOPED_TRACE(::testing::Message() << "picture " << id << ", limit " << limit);
+            textureSizeCap = limit;
+            ASSERT_TRUE(canvas.LoadResourcePicture(id));
+            EXPECT_EQ(canvas.contentWidth, wholeWidth);
+            EXPECT_EQ(canvas.contentHeight, wholeHeight);
+            EXPECT_EQ(canvas.width, std::min(wholeWidth, limit));
+            EXPECT_EQ(canvas.height, std::min(wholeHeight, limit));
+            int differing = 0;
+            for (int row = 0; row < canvas.height; ++row) {
+                differing += std::memcmp(CanvasPixel(canvas, 0, row), &whole[row * wholeWidth * 4],
+                                         static_cast<size_t>(canvas.width) * 4) != 0;
+            }
+            EXPECT_EQ(differing, 0) << "rows that differ from the whole picture's";
+        }
+        textureSizeCap = 0;
+        ReleaseCanvas(canvas);
+    }
 }
 
 TEST(PictureOnGdi, LoadsLeaveNoScratchFileAndNeverTouchATempFileInTheCurrentDirectory) {
