@@ -135,7 +135,8 @@ void DrawScene(TickMs now) {
     DrawGrid();
     DrawPiece();
     DrawBoard(now);
-    DrawTexturedQuad(scoreTexture, 170, 0, 234, 16);
+    // Fault mended: see docs/behaviour.md, "The score label holds every score".
+    DrawTexturedQuad(scoreTexture, 170, 0, 298, 16);
     if (gameState == StateGameOver) {
         DrawTexturedQuad(gameOverTexture, 192, 208, 448, 272);
         DrawTexturedQuad(messageTexture, 192, 192, 448, 208);

@@ -1,7 +1,7 @@
 // The portable canvas code on GDI and OLE under a real WGL context: blank canvases and their
 // sizes, the colour-keyed copy of GDI text, the embedded pictures upright and in their colours,
-// the scratch file, and repeated start-up builds. GDI's glyphs differ from FreeType's, so text is
-// checked by what the colour key lets through, not by glyph shapes.
+// the scratch file, repeated start-up builds and the score label. GDI's glyphs differ from
+// FreeType's, so text is checked by what the colour key lets through, not by glyph shapes.
 #include <windows.h>
 
 #include <GL/gl.h>
@@ -14,7 +14,9 @@
 
 #include "canvas/asset_build.h"
 #include "canvas/texture_canvas.h"
+#include "game/rules.h"
 #include "scene/renderer.h"
+#include "text_target.h"
 
 namespace {
 
@@ -284,6 +286,54 @@ TEST(StartUpBuild, RepeatedBuildsInOneContextSucceed) {
         EXPECT_NE(titleTexture, 0u);
         EXPECT_NE(gameOverTexture, 0u);
         EXPECT_EQ(glIsTexture(titleTexture), GL_TRUE);
+    }
+}
+
+// The score label with GDI's Arial: every character of "Score: N" has ink within its own
+// columns, as the label's font measures them, on the one line of the 128 by 16 label.
+TEST(StartUpBuild, TheScoreLabelShowsEveryDigitOfLargeScores) {
+    KeyState keys{};
+    ASSERT_TRUE(InitializeGame(keys, 1));
+    StartNewGame();
+    TextTarget font(1, 1, 14);
+    ASSERT_TRUE(font.Ready());
+    for (const int points : {0, 999, 1000, 12345, 9999999, 2147483647}) {
+        SCOPED_TRACE(::testing::Message() << "score " << points);
+        score = points;
+        OnScoreChanged();
+        GLint width = 0;
+        GLint height = 0;
+        glBindTexture(GL_TEXTURE_2D, scoreTexture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        ASSERT_EQ(width, 128);
+        ASSERT_EQ(height, 16);
+        std::vector<uint8_t> label(static_cast<size_t>(width) * height * 4);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, label.data());
+        const auto inkInColumn = [&](int x) {
+            for (int y = 0; y < height; ++y) {
+                const uint8_t* texel = &label[(static_cast<size_t>(y) * width + x) * 4];
+                if (!PixelIs(texel, 255, 255, 255, 255)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const std::string text = "Score: " + std::to_string(points);
+        for (int length = 1; length <= static_cast<int>(text.size()); ++length) {
+            if (text[length - 1] == ' ') {
+                continue;
+            }
+            const int glyphLeft = MeasureTextRun(font.Context(), text.data(), length - 1).width;
+            const int glyphRight = MeasureTextRun(font.Context(), text.data(), length).width;
+            ASSERT_LE(glyphRight, width) << "the text is wider than the label";
+            bool ink = false;
+            for (int x = glyphLeft; x < glyphRight; ++x) {
+                ink = ink || inkInColumn(x);
+            }
+            EXPECT_TRUE(ink) << "no ink for '" << text[length - 1] << "' at x " << glyphLeft
+                             << " to " << glyphRight;
+        }
     }
 }
 
