@@ -40,7 +40,7 @@ TEST_F(GameFlowTest, EscapeInPlayEndsTheGameAndEscapeOnGameOverReturnsToTheTitle
     Frame(2016);
     EXPECT_EQ(gameState, StateGameOver);
     EXPECT_EQ(gameOverNotifications, 1);
-    EXPECT_EQ(deadline, 12016u);
+    EXPECT_EQ(deadline, (Deadline{2016, GameOverHoldMs}));
     // Escape leaves the game-over screen at once, whatever the hold says.
     Frame(2032, {VkEscape});
     Frame(2048);
@@ -147,7 +147,7 @@ TEST_F(GameFlowTest, AColumnWithOneFreeCellTakesOneMoreTileThenEndsTheGame) {
     EXPECT_EQ(gameState, StateGameOver);
     EXPECT_EQ(gameOverNotifications, 1);
     EXPECT_EQ(board[CellIndex(8, 1)], 5) << "the other blocks still land";
-    EXPECT_EQ(deadline, 12002u);
+    EXPECT_EQ(deadline, (Deadline{2002, GameOverHoldMs}));
 }
 
 TEST_F(GameFlowTest, ABlockBelowAnotherFillsTheLastCellAndTheOtherIsLost) {
@@ -184,7 +184,7 @@ TEST_F(GameFlowTest, AGameEndingDropStillScoresAndItsBlinkShortensTheHold) {
     EXPECT_EQ(gameState, StateGameOver);
     EXPECT_EQ(score, 1);
     EXPECT_TRUE(clearing);
-    EXPECT_EQ(deadline, 3000u);
+    EXPECT_EQ(deadline, (Deadline{2000, BlinkMs}));
     Frame(3100);  // Space released after the blink's deadline leaves the game-over screen.
     EXPECT_EQ(gameState, StateTitle);
     EXPECT_EQ(MarkCount(), 1) << "no update removes marks once the game is over";

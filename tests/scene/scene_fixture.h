@@ -62,7 +62,7 @@ protected:
         piece[2] = {3, LinkDown};
         pieceColumn = 0;
         clearing = false;
-        deadline = 0;
+        deadline = {};
         gameState = StatePlaying;
         ForgetTextures();
     }
