@@ -76,6 +76,29 @@ TEST_F(GameFlowTest, LeftHeldOnTheTitleMovesTheNewPieceInTheSameUpdate) {
     EXPECT_TRUE(moveLatched);
 }
 
+// The drop that ends a game stays latched through the game-over screen and the title, so Left
+// held as Space is released on the title starts the game without a move; the next move waits for
+// Left, Right and Space all up.
+TEST_F(GameFlowTest, LeftHeldOnTheTitleDoesNotMoveWhileTheLastDropIsLatched) {
+    StartPlaying();
+    SetBoard(emptyRows);
+    FillColumn(0, 0);
+    SetPiece(4, LinkRight, 5, LinkRight, 4, 0);
+    Frame(2000, {VkSpace});
+    ASSERT_EQ(gameState, StateGameOver);
+    Frame(2016, {VkEscape});
+    Frame(2032);
+    ASSERT_EQ(gameState, StateTitle);
+    Frame(2048, {VkSpace});
+    Frame(2064, {VkLeft});
+    ASSERT_EQ(gameState, StatePlaying);
+    EXPECT_EQ(pieceColumn, leftReach) << "the new piece stays at its start column";
+    EXPECT_TRUE(moveLatched);
+    Frame(2080);
+    Frame(2096, {VkLeft});
+    EXPECT_EQ(pieceColumn, BoardColumns - rightSpan) << "wrapped from its start column";
+}
+
 struct WrapCase {
     int link0, link1, leftmost, rightmost;
 };
