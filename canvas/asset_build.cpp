@@ -80,7 +80,8 @@ bool InitializeGame(KeyState& keyState, TickMs seed) {
     InitializeScene();
     DeletePreviousTextures();
 
-    if (!scoreLabel.CreateBlank(64, 16)) {
+    // Fault mended: see docs/behaviour.md, "The score label holds every score".
+    if (!scoreLabel.CreateBlank(128, 16)) {
         return false;
     }
     FillCanvas(scoreLabel, 255, 255, 255);

@@ -1,4 +1,5 @@
 // Picture canvases: an embedded picture written to a private scratch file, decoded and copied in.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,10 +11,15 @@ namespace {
 constexpr int HimetricPerInch = 2540;
 constexpr size_t ScratchPathCapacity = 4096;
 
+// A canvas clamped to the texture limit is smaller than the picture: the copy then keeps the
+// picture's lower left part, as much as the canvas holds.
+// Fault mended: see docs/behaviour.md, "Pictures larger than the texture limit".
 void CopyExchangingRedAndBlue(const uint8_t* source, int sourceWidth, int sourceHeight,
                               TextureCanvas& canvas) {
-    for (int row = 0; row < sourceHeight; ++row) {
-        for (int column = 0; column < sourceWidth; ++column) {
+    const int rows = std::min(sourceHeight, canvas.height);
+    const int columns = std::min(sourceWidth, canvas.width);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
             const uint8_t* from = source + (static_cast<size_t>(row) * sourceWidth + column) * 4;
             uint8_t* to = canvas.pixels + (static_cast<size_t>(row) * canvas.width + column) * 4;
             to[0] = from[2];

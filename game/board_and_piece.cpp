@@ -12,7 +12,7 @@ int rightSpan;
 int pieceColumn;
 int score;
 bool clearing;
-TickMs deadline;
+Deadline deadline;
 int gameState;
 bool spaceHeld;
 bool escapeHeld;

@@ -158,5 +158,5 @@ void DropPiece(TickMs now) {
 void EnterGameOver(TickMs now) {
     OnGameOver();
     gameState = StateGameOver;
-    deadline = TickAfter(now, GameOverHoldMs);
+    deadline = Deadline{now, GameOverHoldMs};
 }

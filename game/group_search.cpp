@@ -52,7 +52,7 @@ void FindGroups(TickMs now) {
                     clearMarks[i] = clearMarks[i] || visited[i];
                 }
                 clearing = true;
-                deadline = TickAfter(now, BlinkMs);
+                deadline = Deadline{now, BlinkMs};
             }
         }
     }

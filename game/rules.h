@@ -43,8 +43,8 @@ extern int rightSpan;
 extern int pieceColumn;
 extern int score;
 extern bool clearing;
-// While clearing: the end of the blink. On the game-over screen: the end of the hold.
-extern TickMs deadline;
+// While clearing: the blink's wait. On the game-over screen: the hold's wait.
+extern Deadline deadline;
 extern int gameState;
 extern bool spaceHeld;
 extern bool escapeHeld;

@@ -1,4 +1,4 @@
-// The millisecond tick and the wrap-safe deadline arithmetic that every timed wait uses.
+// The millisecond tick and the timed waits of the game, compared safely across the 32-bit wrap.
 #pragma once
 
 #include <cstdint>
@@ -6,18 +6,26 @@
 // Milliseconds since boot, truncated to 32 bits; wraps every 2^32 ms (about 49.7 days).
 using TickMs = uint32_t;
 
-// The tick d milliseconds after now, wrapping past 2^32 - 1.
-constexpr TickMs TickAfter(TickMs now, uint32_t d) {
-    return now + d;
+// A timed wait: the tick at which it began and how many milliseconds it lasts.
+struct Deadline {
+    TickMs start;
+    uint32_t length;
+    bool operator==(const Deadline&) const = default;
+};
+
+// The tick at which the wait ends, wrapping past 2^32 - 1.
+constexpr TickMs DeadlineTick(Deadline deadline) {
+    return deadline.start + deadline.length;
 }
 
-// Signed distance of now past mark, correct across the wrap as long as the two lie
-// within 2^31 ms of each other: negative before mark, 0 at it, positive after.
-constexpr int32_t TicksPast(TickMs now, TickMs mark) {
-    return static_cast<int32_t>(now - mark);
+// Milliseconds since the wait began, right across the wrap, for any time shorter than the wrap.
+constexpr uint32_t TicksSinceStart(TickMs now, Deadline deadline) {
+    return now - deadline.start;
 }
 
-// A deadline has passed once now lies strictly after it.
-constexpr bool DeadlinePassed(TickMs now, TickMs deadline) {
-    return TicksPast(now, deadline) > 0;
+// A deadline has passed once more than its length has gone by since the wait began, and stays
+// passed until the tick comes round to the start again 2^32 ms later.
+// Fault mended: see docs/behaviour.md, "A passed deadline stays passed".
+constexpr bool DeadlinePassed(TickMs now, Deadline deadline) {
+    return TicksSinceStart(now, deadline) > deadline.length;
 }

@@ -54,9 +54,12 @@ void DrawPiece() {
 }
 
 // Marked tiles blink in 200 ms phases over the second before the deadline: hidden in the even
-// phases, shown in the odd ones. The elapsed time is widened so that it cannot overflow.
+// phases, shown in the odd ones. During a blink the elapsed time is the time since the marking;
+// on the game-over screen it goes on from whatever wait the rules hold there. It is widened so
+// that it cannot overflow.
 bool BlinkShows(TickMs now) {
-    const int64_t elapsed = static_cast<int64_t>(TicksPast(now, deadline)) + BlinkMs;
+    const int64_t elapsed =
+        int64_t{TicksSinceStart(now, deadline)} - int64_t{deadline.length} + BlinkMs;
     const int64_t phase = elapsed / BlinkPhaseMs;
     return phase % 2 != 0;
 }
@@ -135,7 +138,8 @@ void DrawScene(TickMs now) {
     DrawGrid();
     DrawPiece();
     DrawBoard(now);
-    DrawTexturedQuad(scoreTexture, 170, 0, 234, 16);
+    // Fault mended: see docs/behaviour.md, "The score label holds every score".
+    DrawTexturedQuad(scoreTexture, 170, 0, 298, 16);
     if (gameState == StateGameOver) {
         DrawTexturedQuad(gameOverTexture, 192, 208, 448, 272);
         DrawTexturedQuad(messageTexture, 192, 192, 448, 208);

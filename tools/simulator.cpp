@@ -58,7 +58,7 @@ void PrintFrame(int frameNumber, TickMs now, const std::string& keysText) {
     std::printf("frame %d at %u keys %s\n", frameNumber, now,
                 keysText.empty() ? "none" : keysText.c_str());
     std::printf("  state %s score %d clearing %s deadline %u\n", StateName(gameState), score,
-                clearing ? "yes" : "no", deadline);
+                clearing ? "yes" : "no", DeadlineTick(deadline));
     std::printf("  piece %d%c %d%c %d%c at %d\n", piece[0].value, LinkLetter(piece[0].link),
                 piece[1].value, LinkLetter(piece[1].link), piece[2].value,
                 LinkLetter(piece[2].link), pieceColumn);
@@ -249,9 +249,13 @@ bool RunScript(std::istream& script) {
             words >> value;
             clearing = value == "yes";
         } else if (command == "deadline") {
-            if (!(words >> deadline)) {
-                return Fail(lineNumber, "expected: deadline TICK");
+            // The tick printed as the deadline, and the length of the wait that ends there.
+            TickMs end = 0;
+            uint32_t length = 0;
+            if (!(words >> end >> length)) {
+                return Fail(lineNumber, "expected: deadline TICK MS");
             }
+            deadline = Deadline{end - length, length};
         } else if (command == "at" || command[0] == '+') {
             const bool relative = command[0] == '+';
             TickMs value = 0;

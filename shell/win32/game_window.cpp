@@ -105,7 +105,12 @@ bool GameWindow::CreateGameWindow() {
 
     ShowWindow(window, SW_SHOWNORMAL);
     isVisible = 1;
-    ResizeView(width, height);
+    // The fallback window of a refused mode switch is width by height outside, so its client area
+    // is smaller: the view takes the client area, as after every size change.
+    // Fault mended: see docs/behaviour.md, "The fallback window shows the whole scene".
+    RECT client{};
+    GetClientRect(window, &client);
+    ResizeView(client.right, client.bottom);
     std::fill(std::begin(*keys), std::end(*keys), 0);
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "asset_fixture.h"
 #include "scratch_directory.h"
+#include "text_target.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(AssetBuildTest, BuildsEveryTextureAtItsSizeAndGoesToTheTitle) {
         int height;
     };
     const TextureSize sizes[] = {
-        {scoreTexture, 64, 16},    {tileTexture[0], 64, 64},   {tileTexture[1], 64, 64},
+        {scoreTexture, 128, 16},   {tileTexture[0], 64, 64},   {tileTexture[1], 64, 64},
         {tileTexture[2], 64, 64},  {tileTexture[3], 64, 64},   {tileTexture[4], 64, 64},
         {messageTexture, 256, 16}, {gameOverTexture, 256, 64}, {titleTexture, 256, 128},
     };
@@ -93,6 +94,57 @@ TEST_F(AssetBuildTest, TheScoreLabelFollowsANewGameAndEveryPoint) {
     score = 999;
     OnScoreChanged();
     EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 999"));
+}
+
+// A column of the frame's bottom 16 rows holds some of the label's red text.
+bool InkInColumn(int x) {
+    for (int y = 0; y < 16; ++y) {
+        if (ReadPixel(x, y) != Rgb{255, 255, 255}) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Scores of four digits and more show whole in the frame: each character of "Score: N" has ink
+// within its own columns, as the label's font measures them, and the last of it lies inside the
+// label's quad (170 to 298).
+TEST_F(AssetBuildTest, TheScoreLabelShowsEveryDigitOfLargeScores) {
+    constexpr int QuadLeft = 170;
+    constexpr int QuadRight = 298;
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    StartNewGame();
+    TextTarget font(1, 1, 14);
+    ASSERT_TRUE(font.Ready());
+    for (const int points : {0, 999, 1000, 12345, 9999999, 2147483647}) {
+        SCOPED_TRACE(::testing::Message() << "score " << points);
+        score = points;
+        OnScoreChanged();
+        DrawScene(0);
+        const std::string text = "Score: " + std::to_string(points);
+        for (int length = 1; length <= static_cast<int>(text.size()); ++length) {
+            if (text[length - 1] == ' ') {
+                continue;
+            }
+            const int glyphLeft =
+                QuadLeft + MeasureTextRun(font.Context(), text.data(), length - 1).width;
+            const int glyphRight =
+                QuadLeft + MeasureTextRun(font.Context(), text.data(), length).width;
+            bool ink = false;
+            for (int x = glyphLeft; x < glyphRight; ++x) {
+                ink = ink || InkInColumn(x);
+            }
+            EXPECT_TRUE(ink) << "no ink for '" << text[length - 1] << "' at x " << glyphLeft
+                             << " to " << glyphRight;
+        }
+        int lastInk = FrameWidth() - 1;
+        while (lastInk >= 0 && !InkInColumn(lastInk)) {
+            --lastInk;
+        }
+        EXPECT_LT(lastInk, QuadRight);
+        EXPECT_GE(lastInk, QuadLeft + font.Measure(text.c_str()).width - 3)
+            << "the last glyph's ink ends where the text does";
+    }
 }
 
 TEST_F(AssetBuildTest, TheMessageShowsCongratulationsInBlueAtGameOver) {

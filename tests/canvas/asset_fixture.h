@@ -51,7 +51,7 @@ inline std::vector<uint8_t> LabelShowing(int width, int height, int cellHeight, 
 }
 
 inline std::vector<uint8_t> ScoreLabelShowing(const char* text) {
-    return LabelShowing(64, 16, 14, MakeTextColor(0, 0, 255), text, AlignLeft);
+    return LabelShowing(128, 16, 14, MakeTextColor(0, 0, 255), text, AlignLeft);
 }
 
 inline std::vector<uint8_t> MessageLabelShowing(const char* text) {

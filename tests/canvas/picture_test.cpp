@@ -2,6 +2,7 @@
 // the red and blue exchange, and what a failed load leaves.
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "canvas_fixture.h"
@@ -37,6 +38,36 @@ TEST_F(PictureTest, TheGamePicturesLoadAtTheirPixelSizes) {
         EXPECT_EQ(canvas.height, picture.height) << picture.id;
         EXPECT_NE(canvas.picture, nullptr);
         EXPECT_NE(canvas.dc, nullptr);
+    }
+}
+
+// Under a texture limit below a picture's size the canvas is clamped and holds the picture's
+// lower left part, pixel for pixel as the whole picture has it; nothing is written past either
+// image (the sanitizer build checks that).
+TEST_F(PictureTest, AtALowTextureLimitThePictureIsCutToItsLowerLeftPart) {
+    for (const uint16_t id : {uint16_t{101}, uint16_t{102}}) {
+        ASSERT_TRUE(canvas.LoadResourcePicture(id));
+        const TextureImage whole = CanvasImage(canvas);
+        for (const int limit : {64, 128, 256}) {
+            SCOPED_TRACE(::testing::Message() << "picture " << id << ", limit " << limit);
+            textureSizeCap = limit;
+            ASSERT_TRUE(canvas.LoadResourcePicture(id));
+            EXPECT_EQ(canvas.contentWidth, whole.width);
+            EXPECT_EQ(canvas.contentHeight, whole.height);
+            EXPECT_EQ(canvas.width, std::min(whole.width, limit));
+            EXPECT_EQ(canvas.height, std::min(whole.height, limit));
+            int differing = 0;
+            for (int row = 0; row < canvas.height; ++row) {
+                for (int column = 0; column < canvas.width; ++column) {
+                    differing += CanvasBytes(canvas, column, row) != whole.At(column, row);
+                }
+            }
+            EXPECT_EQ(differing, 0);
+            const TextureImage uploaded = ReadTexture(UploadTexture(canvas));
+            EXPECT_EQ(uploaded.width, canvas.width);
+            EXPECT_EQ(uploaded.rgba, CanvasImage(canvas).rgba);
+        }
+        textureSizeCap = 0;
     }
 }
 

@@ -66,7 +66,7 @@ void StartRun(TickMs seed) {
     score = 0;
     notifiedScore = 0;
     clearing = false;
-    deadline = 0;
+    deadline = {};
     keys = keyState;
     InitializeRules(seed);
     NewPiece();

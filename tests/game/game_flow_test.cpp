@@ -40,7 +40,7 @@ TEST_F(GameFlowTest, EscapeInPlayEndsTheGameAndEscapeOnGameOverReturnsToTheTitle
     Frame(2016);
     EXPECT_EQ(gameState, StateGameOver);
     EXPECT_EQ(gameOverNotifications, 1);
-    EXPECT_EQ(deadline, 12016u);
+    EXPECT_EQ(deadline, (Deadline{2016, GameOverHoldMs}));
     // Escape leaves the game-over screen at once, whatever the hold says.
     Frame(2032, {VkEscape});
     Frame(2048);
@@ -74,6 +74,29 @@ TEST_F(GameFlowTest, LeftHeldOnTheTitleMovesTheNewPieceInTheSameUpdate) {
     ASSERT_EQ(gameState, StatePlaying);
     EXPECT_EQ(pieceColumn, BoardColumns - rightSpan) << "wrapped from its start column leftReach";
     EXPECT_TRUE(moveLatched);
+}
+
+// The drop that ends a game stays latched through the game-over screen and the title, so Left
+// held as Space is released on the title starts the game without a move; the next move waits for
+// Left, Right and Space all up.
+TEST_F(GameFlowTest, LeftHeldOnTheTitleDoesNotMoveWhileTheLastDropIsLatched) {
+    StartPlaying();
+    SetBoard(emptyRows);
+    FillColumn(0, 0);
+    SetPiece(4, LinkRight, 5, LinkRight, 4, 0);
+    Frame(2000, {VkSpace});
+    ASSERT_EQ(gameState, StateGameOver);
+    Frame(2016, {VkEscape});
+    Frame(2032);
+    ASSERT_EQ(gameState, StateTitle);
+    Frame(2048, {VkSpace});
+    Frame(2064, {VkLeft});
+    ASSERT_EQ(gameState, StatePlaying);
+    EXPECT_EQ(pieceColumn, leftReach) << "the new piece stays at its start column";
+    EXPECT_TRUE(moveLatched);
+    Frame(2080);
+    Frame(2096, {VkLeft});
+    EXPECT_EQ(pieceColumn, BoardColumns - rightSpan) << "wrapped from its start column";
 }
 
 struct WrapCase {
@@ -147,7 +170,7 @@ TEST_F(GameFlowTest, AColumnWithOneFreeCellTakesOneMoreTileThenEndsTheGame) {
     EXPECT_EQ(gameState, StateGameOver);
     EXPECT_EQ(gameOverNotifications, 1);
     EXPECT_EQ(board[CellIndex(8, 1)], 5) << "the other blocks still land";
-    EXPECT_EQ(deadline, 12002u);
+    EXPECT_EQ(deadline, (Deadline{2002, GameOverHoldMs}));
 }
 
 TEST_F(GameFlowTest, ABlockBelowAnotherFillsTheLastCellAndTheOtherIsLost) {
@@ -184,7 +207,7 @@ TEST_F(GameFlowTest, AGameEndingDropStillScoresAndItsBlinkShortensTheHold) {
     EXPECT_EQ(gameState, StateGameOver);
     EXPECT_EQ(score, 1);
     EXPECT_TRUE(clearing);
-    EXPECT_EQ(deadline, 3000u);
+    EXPECT_EQ(deadline, (Deadline{2000, BlinkMs}));
     Frame(3100);  // Space released after the blink's deadline leaves the game-over screen.
     EXPECT_EQ(gameState, StateTitle);
     EXPECT_EQ(MarkCount(), 1) << "no update removes marks once the game is over";

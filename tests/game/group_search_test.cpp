@@ -57,13 +57,13 @@ class GroupCases : public RulesTest, public testing::WithParamInterface<GroupCas
 TEST_P(GroupCases, ScoresEveryMarkedTileWithOneNotificationEach) {
     const GroupCase& group = GetParam();
     SetBoard(group.rows);
-    deadline = 77;
+    deadline = {77, 5};
     FindGroups(5000);
     EXPECT_EQ(score, group.points);
     EXPECT_EQ(scoreNotifications, group.points);
     EXPECT_EQ(MarkCount(), group.points);
     EXPECT_EQ(clearing, group.points > 0);
-    EXPECT_EQ(deadline, group.points > 0 ? 6000u : 77u);
+    EXPECT_EQ(deadline, (group.points > 0 ? Deadline{5000, BlinkMs} : Deadline{77, 5}));
     for (int i = 0; i < BoardCells; ++i) {
         EXPECT_TRUE(!clearMarks[i] || board[i] != 0) << "mark on an empty cell " << i;
     }
@@ -105,12 +105,12 @@ TEST_F(GroupSearchTest, CollapseDropsTheTilesAboveIntoTheGaps) {
     clearMarks[CellIndex(7, 4)] = true;
     clearMarks[CellIndex(9, 4)] = true;
     clearing = true;
-    deadline = 1234;
+    deadline = {234, BlinkMs};
     CollapseMarked();
     EXPECT_EQ(Column(4), "0000000024");
     EXPECT_EQ(MarkCount(), 0);
     EXPECT_TRUE(clearing);
-    EXPECT_EQ(deadline, 1234u);
+    EXPECT_EQ(deadline, (Deadline{234, BlinkMs}));
 }
 
 TEST_F(GroupSearchTest, CollapseClearsAWholeColumnOfMarks) {
@@ -138,7 +138,7 @@ TEST_F(GroupSearchTest, TilesThatFallIntoAGroupChainAtTheEndOfTheBlink) {
     EXPECT_EQ(Column(0), "0000000002");
     EXPECT_EQ(score, 3);
     EXPECT_TRUE(clearing);
-    EXPECT_EQ(deadline, 4001u);
+    EXPECT_EQ(deadline, (Deadline{3001, BlinkMs}));
     EXPECT_EQ(MarkCount(), 2);
     Frame(4002);
     EXPECT_EQ(Column(0), "0000000000");

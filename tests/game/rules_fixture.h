@@ -20,7 +20,7 @@ protected:
         std::memset(clearMarks, 0, sizeof clearMarks);
         score = 0;
         clearing = false;
-        deadline = 0;
+        deadline = {};
         keys = keyState;
         InitializeRules(1);
         scoreNotifications = 0;

@@ -53,7 +53,7 @@ const char* BrokenFrameRule(FrameWatch& watch, TickMs now) {
     const bool newGame = !watch.wasPlaying && gameState == StatePlaying;
     const bool blinkEnded = watch.wasPlaying && watch.wasClearing &&
                             std::memcmp(watch.boardBefore, board, sizeof board) != 0;
-    const bool blinkDue = DeadlinePassed(now, TickAfter(watch.searchTick, BlinkMs));
+    const bool blinkDue = DeadlinePassed(now, Deadline{watch.searchTick, BlinkMs});
     if (watch.wasPlaying && watch.wasClearing && gameState == StatePlaying &&
         blinkEnded != blinkDue) {
         return blinkEnded ? "a blink ended early" : "a blink outlasted its second";

@@ -37,7 +37,7 @@ constexpr PixelRect TileRect(int row, int col) {
 }
 
 constexpr PixelRect TitleRect{192, 176, 448, 304};
-constexpr PixelRect ScoreRect{170, 0, 234, 16};
+constexpr PixelRect ScoreRect{170, 0, 298, 16};
 constexpr PixelRect GameOverRect{192, 208, 448, 272};
 constexpr PixelRect MessageRect{192, 192, 448, 208};
 
@@ -62,7 +62,7 @@ protected:
         piece[2] = {3, LinkDown};
         pieceColumn = 0;
         clearing = false;
-        deadline = 0;
+        deadline = {};
         gameState = StatePlaying;
         ForgetTextures();
     }

@@ -1,18 +1,22 @@
 // The portable canvas code on GDI and OLE under a real WGL context: blank canvases and their
 // sizes, the colour-keyed copy of GDI text, the embedded pictures upright and in their colours,
-// the scratch file, and repeated start-up builds. GDI's glyphs differ from FreeType's, so text is
-// checked by what the colour key lets through, not by glyph shapes.
+// the scratch file, repeated start-up builds and the score label. GDI's glyphs differ from
+// FreeType's, so text is checked by what the colour key lets through, not by glyph shapes.
 #include <windows.h>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "canvas/asset_build.h"
 #include "canvas/texture_canvas.h"
+#include "game/rules.h"
 #include "scene/renderer.h"
+#include "text_target.h"
 
 namespace {
 
@@ -194,6 +198,36 @@ TEST(PictureOnGdi, TheTitleLoadsUprightInItsTrueColours) {
     ReleaseCanvas(title);
 }
 
+// Under a texture limit below a picture's size the canvas is clamped and holds the picture's
+// lower left part, pixel for pixel as the whole picture has it.
+TEST(PictureOnGdi, AtALowTextureLimitThePictureIsCutToItsLowerLeftPart) {
+    for (const uint16_t id : {uint16_t{101}, uint16_t{102}}) {
+        TextureCanvas canvas{};
+        ASSERT_TRUE(canvas.LoadResourcePicture(id));
+        const int wholeWidth = canvas.width;
+        const int wholeHeight = canvas.height;
+        const std::vector<uint8_t> whole(canvas.pixels,
+                                         canvas.pixels + wholeWidth * wholeHeight * 4);
+        for (const int limit : {64, 128, 256}) {
+            SCOPED_TRACE(::testing::Message() << "picture " << id << ", limit " << limit);
+            textureSizeCap = limit;
+            ASSERT_TRUE(canvas.LoadResourcePicture(id));
+            EXPECT_EQ(canvas.contentWidth, wholeWidth);
+            EXPECT_EQ(canvas.contentHeight, wholeHeight);
+            EXPECT_EQ(canvas.width, std::min(wholeWidth, limit));
+            EXPECT_EQ(canvas.height, std::min(wholeHeight, limit));
+            int differing = 0;
+            for (int row = 0; row < canvas.height; ++row) {
+                differing += std::memcmp(CanvasPixel(canvas, 0, row), &whole[row * wholeWidth * 4],
+                                         static_cast<size_t>(canvas.width) * 4) != 0;
+            }
+            EXPECT_EQ(differing, 0) << "rows that differ from the whole picture's";
+        }
+        textureSizeCap = 0;
+        ReleaseCanvas(canvas);
+    }
+}
+
 TEST(PictureOnGdi, LoadsLeaveNoScratchFileAndNeverTouchATempFileInTheCurrentDirectory) {
     const char kept[] = "not the game's";
     HANDLE planted = CreateFileA("temp", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -252,6 +286,54 @@ TEST(StartUpBuild, RepeatedBuildsInOneContextSucceed) {
         EXPECT_NE(titleTexture, 0u);
         EXPECT_NE(gameOverTexture, 0u);
         EXPECT_EQ(glIsTexture(titleTexture), GL_TRUE);
+    }
+}
+
+// The score label with GDI's Arial: every character of "Score: N" has ink within its own
+// columns, as the label's font measures them, on the one line of the 128 by 16 label.
+TEST(StartUpBuild, TheScoreLabelShowsEveryDigitOfLargeScores) {
+    KeyState keys{};
+    ASSERT_TRUE(InitializeGame(keys, 1));
+    StartNewGame();
+    TextTarget font(1, 1, 14);
+    ASSERT_TRUE(font.Ready());
+    for (const int points : {0, 999, 1000, 12345, 9999999, 2147483647}) {
+        SCOPED_TRACE(::testing::Message() << "score " << points);
+        score = points;
+        OnScoreChanged();
+        GLint width = 0;
+        GLint height = 0;
+        glBindTexture(GL_TEXTURE_2D, scoreTexture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        ASSERT_EQ(width, 128);
+        ASSERT_EQ(height, 16);
+        std::vector<uint8_t> label(static_cast<size_t>(width) * height * 4);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, label.data());
+        const auto inkInColumn = [&](int x) {
+            for (int y = 0; y < height; ++y) {
+                const uint8_t* texel = &label[(static_cast<size_t>(y) * width + x) * 4];
+                if (!PixelIs(texel, 255, 255, 255, 255)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const std::string text = "Score: " + std::to_string(points);
+        for (int length = 1; length <= static_cast<int>(text.size()); ++length) {
+            if (text[length - 1] == ' ') {
+                continue;
+            }
+            const int glyphLeft = MeasureTextRun(font.Context(), text.data(), length - 1).width;
+            const int glyphRight = MeasureTextRun(font.Context(), text.data(), length).width;
+            ASSERT_LE(glyphRight, width) << "the text is wider than the label";
+            bool ink = false;
+            for (int x = glyphLeft; x < glyphRight; ++x) {
+                ink = ink || inkInColumn(x);
+            }
+            EXPECT_TRUE(ink) << "no ink for '" << text[length - 1] << "' at x " << glyphLeft
+                             << " to " << glyphRight;
+        }
     }
 }
 

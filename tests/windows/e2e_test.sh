@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows game end to end under Wine, on a private X server: e2e_test.sh SCENARIO, where
-#   refused-mode      Xvfb has no 640x480 mode: the warning, the fallback window, the title, then a
-#                     toggle to a window, one game played, and the close request (status 0)
+#   refused-mode      Xvfb has no 640x480 mode: the warning, the fallback window, the title and a
+#                     game in it, then a toggle to a window, one game played, and the close
+#                     request (status 0)
 #   mode-switch       Xorg's dummy driver switches to 640x480: one game played fullscreen, toggles
 #                     to a window and back, then Escape on the title (status 1)
 #   close-fullscreen  the close request in the fullscreen mode (status 0)
@@ -35,6 +36,9 @@ refused_mode() {
   expect_outer_size 640 480
   local fallbackX=$CLIENT_X fallbackY=$CLIENT_Y
   wait_until 20 "the title in the fallback window" title_is_shown
+  # Its client area is smaller than 640x480, and the whole scene shows in it: the grid, the score
+  # and the three piece tiles above the grid.
+  start_play "a game in the fallback window with the whole scene: the grid, the score and the piece"
 
   # fullscreenWanted is still set, so the first toggle asks for a window.
   post_toggle

@@ -2,14 +2,12 @@
 # box, the window's place and size, and the board. Sourced after tests/e2e/x_session.sh and
 # wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE (post_toggle_message.exe).
 
-# The game draws into a 640 by 480 viewport anchored at the client area's bottom-left corner,
-# which in the fallback window of a refused mode switch is larger than the client area. The
-# screenshot is laid out as that viewport, so that scene positions are the same in every mode;
-# what lies outside the client area stays white like the scene's background.
+# The game stretches the 640 by 480 scene over the client area, which in the fallback window of a
+# refused mode switch is smaller than that. The screenshot is scaled back to 640 by 480, nearest
+# pixel, so that scene positions and colours are the same in every mode.
 shoot() {
   xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
-  convert "xwd:$RUN/shot.xwd" -background white -gravity SouthWest -extent 640x480 -depth 8 \
-    "rgb:$SHOT" || return 1
+  convert "xwd:$RUN/shot.xwd" -sample '640x480!' -depth 8 "rgb:$SHOT" || return 1
   SHOT_WIDTH=640
 }
 
