@@ -10,19 +10,27 @@ FUZZ_SECONDS ?= 600
 SOAK_SECONDS ?= 600
 BENCH_BUILD := build-bench
 
-.PHONY: setup build run test windows sanitize fuzz soak bench format
+.PHONY: setup setup-run game build run test windows sanitize fuzz soak bench format
 
 setup:
-	@bash scripts/setup
+	@bash scripts/setup test
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+setup-run:
+	@bash scripts/setup run
 
-build: setup $(BUILD)/CMakeCache.txt
+# The game alone, for playing: a build first made here leaves the tests out.
+game: setup-run
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUENVEL2_TESTS=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target quenvel2
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENVEL2_TESTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
-	./$(BUILD)/shell/sdl/quenvel2
+# Escape on the title ends the game with status 1, its normal way out; make counts it as success.
+run: game
+	@status=0; $(BUILD)/shell/sdl/quenvel2 || status=$$?; [ $$status -eq 1 ] || exit $$status
 
 windows: setup
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
