@@ -34,6 +34,9 @@ GameWindow gameWindow{.keys = &keyState,
                       .isVisible = 0};
 bool videoStarted;
 
+// Shown in place of the Windows game's two class registration warnings, which mean nothing here.
+constexpr const char* VideoFailedText = "Error Starting The Video System";
+
 // Escape released on the title ends the process with exit(1) from inside the frame; this gives the
 // desktop its mode and cursor back on that way out too.
 void GiveDesktopBack() {
@@ -74,8 +77,7 @@ int main() {
     InstallSignalHandlers();
     std::fill(std::begin(keyState), std::end(keyState), 0);
     if (!StartVideo()) {
-        ShowWarningBox(RegisterFailedText);
-        ShowWarningBox(RegisterErrorText);
+        TryWarningBox(VideoFailedText);
         return ExitRegisterFailed;
     }
     appRunning = true;
