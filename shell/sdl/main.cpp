@@ -1,13 +1,15 @@
-// The game's entry point on Linux: starts SDL's video, then runs passes of window, start-up build,
-// message loop and teardown until the player closes the game.
+// The game's entry point on Linux: answers its command line, starts SDL's video, then runs passes
+// of window, start-up build, message loop and teardown until the player closes the game.
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
 #include "canvas/asset_build.h"
+#include "shell/sdl/command_line.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/game_window.h"
 #include "shell/sdl/message_loop.h"
@@ -69,7 +71,12 @@ bool StartVideo() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The command line is answered before any window opens.
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.action != CommandLineAction::Play) {
+        return AnswerCommandLine(commandLine, stdout, stderr);
+    }
     // A software OpenGL (Mesa) allocates and frees megabytes of drawing memory in every frame; kept
     // in the process rather than handed back to the system, it spares each frame the page faults
     // of fresh memory. The peak stays what one frame needs.
