@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 600
 SOAK_SECONDS ?= 600
 BENCH_BUILD := build-bench
 
-.PHONY: setup setup-run game build run test windows sanitize fuzz soak bench format
+.PHONY: setup setup-run game build run install test windows sanitize fuzz soak bench format
 
 setup:
 	@bash scripts/setup test
@@ -31,6 +31,11 @@ build: setup
 # Escape on the title ends the game with status 1, its normal way out; make counts it as success.
 run: game
 	@status=0; $(BUILD)/shell/sdl/quenvel2 || status=$$?; [ $$status -eq 1 ] || exit $$status
+
+# The game with its desktop entry, icons and metainfo under PREFIX.
+PREFIX ?= /usr/local
+install: game
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 windows: setup
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
