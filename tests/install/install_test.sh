@@ -60,6 +60,8 @@ case $case_name in
     [[ $(entry_value Name) == Quenvel2 ]] || fail "Name is '$(entry_value Name)'"
     [[ $(entry_value Exec) == quenvel2 ]] || fail "Exec is '$(entry_value Exec)'"
     [[ -x $root/bin/$(entry_value Exec) ]] || fail "Exec names no installed program"
+    # SDL names the window's class after the program, which ties the window to this entry.
+    [[ $(entry_value StartupWMClass) == quenvel2 ]] || fail "StartupWMClass is '$(entry_value StartupWMClass)'"
     [[ $(entry_value Categories) == "Game;BlocksGame;" ]] || fail "Categories is '$(entry_value Categories)'"
     icon=$(entry_value Icon)
     [[ -f $root/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "Icon '$icon' names no installed icon"
