@@ -243,7 +243,7 @@ scale="affine 4,0,0,4,0,0"
     -draw "$scale fill none stroke $digit_red stroke-width 22 stroke-linecap round stroke-linejoin round path '$icon_digit'" \
     "$work_dir/icon.png"
 icon_png() {
-    "${im[@]}" "$work_dir/icon.png" -filter Triangle -resize "$1x$1" -strip \
+    "${im[@]}" "$work_dir/icon.png" -filter Triangle -resize "$1x$1" -depth 8 -strip \
         -define png:exclude-chunks=date,time "$2"
 }
 icon_png 48 "$icon_dir/quenvel2-48.png"
@@ -293,10 +293,12 @@ echo "  $(stat -c %s "$out_dir/instructions.jpg") bytes, baseline, 3 components,
 
 echo "resources/icon and resources/quenvel2.ico"
 for size in 48 128; do
-    info="$("${identify[@]}" -format '%m %wx%h %[channels]' "$icon_dir/quenvel2-$size.png")"
-    [[ "$info" == "PNG ${size}x$size srgba" ]] || fail "quenvel2-$size.png: got '$info'"
+    info="$("${identify[@]}" -format '%m %wx%h %[channels] %z' "$icon_dir/quenvel2-$size.png")"
+    [[ "$info" == "PNG ${size}x$size srgba 8" ]] || fail "quenvel2-$size.png: got '$info'"
 done
 grep -q 'viewBox="0 0 256 256"' "$icon_dir/quenvel2.svg" || fail "quenvel2.svg: no 256 by 256 view box"
-ico_sizes="$("${identify[@]}" -format '%w ' "$out_dir/quenvel2.ico")"
-[[ "$ico_sizes" == "16 32 48 256 " ]] || fail "quenvel2.ico: sizes '$ico_sizes', expected 16 32 48 256"
-echo "  48 and 128 pixel PNGs, the SVG, an icon of 16, 32, 48 and 256 pixels"
+# Windows takes the sizes of an icon only with 8 bits a channel.
+ico_sizes="$("${identify[@]}" -format '%w:%z ' "$out_dir/quenvel2.ico")"
+[[ "$ico_sizes" == "16:8 32:8 48:8 256:8 " ]] ||
+    fail "quenvel2.ico: sizes and depths '$ico_sizes', expected 16, 32, 48 and 256 at 8 bits"
+echo "  48 and 128 pixel PNGs, the SVG, an icon of 16, 32, 48 and 256 pixels, 8 bits a channel"
