@@ -9,8 +9,11 @@ SANITIZE_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/leaks.supp \
 FUZZ_SECONDS ?= 600
 SOAK_SECONDS ?= 600
 BENCH_BUILD := build-bench
+# A release build of the game alone for the Debian package; the packages land in DIST.
+DIST_BUILD := build-dist
+DIST := dist
 
-.PHONY: setup setup-run game build run install test windows sanitize fuzz soak bench format
+.PHONY: setup setup-run game build run install dist test windows sanitize fuzz soak bench format
 
 setup:
 	@bash scripts/setup test
@@ -49,7 +52,17 @@ $(SANITIZE_BUILD)/CMakeCache.txt:
 sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 
-test: build windows sanitize
+# The release packages: the Debian package (the game in /usr/games, as Debian keeps games) and the
+# Windows zip.
+dist: setup windows
+	cmake -S . -B $(DIST_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUENVEL2_TESTS=OFF \
+	  -DCMAKE_INSTALL_BINDIR=games
+	cmake --build $(DIST_BUILD) -j$(JOBS)
+	cd $(DIST_BUILD) && cpack -B $(CURDIR)/$(DIST)
+	cd $(WINDOWS_BUILD) && cpack -B $(CURDIR)/$(DIST)
+	rm -rf $(DIST)/_CPack_Packages
+
+test: build windows sanitize dist
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) -L 'unit|render' --output-on-failure -j$(JOBS)
 
