@@ -41,7 +41,7 @@ case $case_name in
       share/metainfo/io.github.quenvel2.quenvel2.metainfo.xml \
       share/icons/hicolor/48x48/apps/quenvel2.png share/icons/hicolor/128x128/apps/quenvel2.png \
       share/icons/hicolor/scalable/apps/quenvel2.svg share/doc/quenvel2/copyright \
-      share/doc/quenvel2/changelog.gz; do
+      share/doc/quenvel2/changelog.gz share/man/man6/quenvel2.6.gz; do
       [[ -s $root/$file ]] || fail "the package lacks /usr/$file"
     done
     # Debian puts games in /usr/games, which is on every player's path: the entry names the game only.

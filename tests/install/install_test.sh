@@ -48,7 +48,9 @@ case $case_name in
       [[ -s $root/share/doc/quenvel2/$file ]] || fail "no $file in share/doc/quenvel2"
     done
     # Nothing else: a new file under the prefix is checked here first.
+    zcat "$root/share/man/man6/quenvel2.6.gz" | grep -q '^\.SH "EXIT STATUS"' || fail "no manual page"
     expected=$(printf '%s\n' bin/quenvel2 share/doc/quenvel2/changelog.gz share/doc/quenvel2/copyright \
+      share/man/man6/quenvel2.6.gz \
       "share/applications/${desktop_entry##*/}" share/icons/hicolor/128x128/apps/quenvel2.png \
       share/icons/hicolor/48x48/apps/quenvel2.png share/icons/hicolor/scalable/apps/quenvel2.svg \
       "share/metainfo/${metainfo##*/}" | sort)
