@@ -6,6 +6,7 @@ set -euo pipefail
 dist=$1
 version=$2
 case_name=$3
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-dist.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -66,6 +67,9 @@ case $case_name in
     grep -q "MIT License" "$work/$top/LICENSE.txt" || fail "LICENSE.txt is not the MIT licence"
     [[ $(file -b "$work/$top/quenvel2.exe") == "PE32+ executable (GUI) x86-64"* ]] ||
       fail "quenvel2.exe is $(file -b "$work/$top/quenvel2.exe")"
+    # The stripped program keeps its icon and version block and needs no library beside it.
+    GAME_EXE=$work/$top/quenvel2.exe bash "$source_dir/tests/windows/icon_resource_test.sh" \
+      "$source_dir/resources/quenvel2.ico" "$version" || fail "the zipped program lost its identity"
     ;;
   *) fail "unknown case $case_name" ;;
 esac
