@@ -9,20 +9,37 @@ SANITIZE_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/leaks.supp \
 FUZZ_SECONDS ?= 600
 SOAK_SECONDS ?= 600
 BENCH_BUILD := build-bench
+# A release build of the game alone for the Debian package; the packages land in DIST.
+DIST_BUILD := build-dist
+DIST := dist
 
-.PHONY: setup build run test windows sanitize fuzz soak bench pictures format
+.PHONY: setup setup-run game build run install dist test windows sanitize fuzz soak bench pictures \
+  format
 
 setup:
-	@bash scripts/setup
+	@bash scripts/setup test
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+setup-run:
+	@bash scripts/setup run
 
-build: setup $(BUILD)/CMakeCache.txt
+# The game alone, for playing: a build first made here leaves the tests out.
+game: setup-run
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUENVEL2_TESTS=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target quenvel2
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENVEL2_TESTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
-	./$(BUILD)/shell/sdl/quenvel2
+# Escape on the title ends the game with status 1, its normal way out; make counts it as success.
+run: game
+	@status=0; $(BUILD)/shell/sdl/quenvel2 || status=$$?; [ $$status -eq 1 ] || exit $$status
+
+# The game with its desktop entry, icons and metainfo under PREFIX.
+PREFIX ?= /usr/local
+install: game
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 windows: setup
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
@@ -36,7 +53,17 @@ $(SANITIZE_BUILD)/CMakeCache.txt:
 sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 
-test: build windows sanitize
+# The release packages: the Debian package (the game in /usr/games, as Debian keeps games) and the
+# Windows zip.
+dist: setup windows
+	cmake -S . -B $(DIST_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUENVEL2_TESTS=OFF \
+	  -DCMAKE_INSTALL_BINDIR=games
+	cmake --build $(DIST_BUILD) -j$(JOBS)
+	cd $(DIST_BUILD) && cpack -B $(CURDIR)/$(DIST)
+	cd $(WINDOWS_BUILD) && cpack -B $(CURDIR)/$(DIST)
+	rm -rf $(DIST)/_CPack_Packages
+
+test: build windows sanitize dist
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) -L 'unit|render' --output-on-failure -j$(JOBS)
 

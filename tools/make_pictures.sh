@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Regenerates the game's three embedded pictures in resources/ and checks their properties.
+# Regenerates the game's three embedded pictures and its icon in resources/ and checks them.
 #
 # Usage: tools/make_pictures.sh
 #
-# Writes resources/game_over.bmp (256x64), resources/title.bmp (256x128) and
-# resources/instructions.jpg (512x256). Needs ImageMagick (6 or 7) and the Liberation fonts
-# (Debian packages imagemagick and fonts-liberation2). The output is the same on every run; the
-# script stops with a message and a non-zero status when a picture comes out wrong.
+# Writes resources/game_over.bmp (256x64), resources/title.bmp (256x128),
+# resources/instructions.jpg (512x256), and the icon in the title's colours: a green Q with a red 2
+# as resources/icon/quenvel2.svg, resources/icon/quenvel2-48.png and -128.png for the desktops,
+# and resources/quenvel2.ico (16, 32, 48 and 256) for the Windows program. Needs ImageMagick (6
+# or 7) and the Liberation fonts (Debian packages imagemagick and fonts-liberation2). The output is
+# the same on every run; the script stops with a message and a non-zero status when a picture
+# comes out wrong.
 set -euo pipefail
 
 repo_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -205,6 +208,51 @@ done
 "${instructions[@]}" -type TrueColor -colorspace sRGB -strip -interlace none -quality 90 \
     -sampling-factor 2x2 -units PixelsPerInch -density 96 JPEG:"$out_dir/instructions.jpg"
 
+# The icon, drawn once from these shapes on a 256 by 256 grid: as SVG for the scalable icon, and
+# through ImageMagick four times too large and scaled down for the fixed sizes. A white rounded
+# tile, the Q as a ring with its tail, and the 2 as one stroke.
+icon_frame_grey="rgb(190,190,190)"
+icon_tile="10,10 246,246 44,44"
+icon_ring="104,112 60,70"
+icon_tail="122,150 160,196"
+icon_digit="M 176,150 C 178,124 224,122 226,150 C 228,172 194,190 178,222 L 228,222"
+icon_dir="$out_dir/icon"
+mkdir -p "$icon_dir"
+
+# The numbers of a shape's geometry, in order: the geometry.
+geometry_numbers() { tr ', ' '  ' <<<"$1" | xargs; }
+
+read -r tile_x0 tile_y0 tile_x1 tile_y1 tile_radius _ <<<"$(geometry_numbers "$icon_tile")"
+read -r ring_x ring_y ring_rx ring_ry <<<"$(geometry_numbers "$icon_ring")"
+read -r tail_x0 tail_y0 tail_x1 tail_y1 <<<"$(geometry_numbers "$icon_tail")"
+cat >"$icon_dir/quenvel2.svg" <<SVG
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <rect x="$tile_x0" y="$tile_y0" width="$((tile_x1 - tile_x0))" height="$((tile_y1 - tile_y0))" rx="$tile_radius" fill="#ffffff" stroke="$icon_frame_grey" stroke-width="4"/>
+  <ellipse cx="$ring_x" cy="$ring_y" rx="$ring_rx" ry="$ring_ry" fill="none" stroke="$title_green" stroke-width="30"/>
+  <line x1="$tail_x0" y1="$tail_y0" x2="$tail_x1" y2="$tail_y1" stroke="$title_green" stroke-width="30" stroke-linecap="round"/>
+  <path d="$icon_digit" fill="none" stroke="$digit_red" stroke-width="22" stroke-linecap="round" stroke-linejoin="round"/>
+</svg>
+SVG
+
+scale="affine 4,0,0,4,0,0"
+"${im[@]}" -size 1024x1024 xc:none \
+    -draw "$scale fill white stroke $icon_frame_grey stroke-width 4 roundrectangle $icon_tile" \
+    -draw "$scale fill none stroke $title_green stroke-width 30 ellipse $icon_ring 0,360" \
+    -draw "$scale fill none stroke $title_green stroke-width 30 stroke-linecap round line $icon_tail" \
+    -draw "$scale fill none stroke $digit_red stroke-width 22 stroke-linecap round stroke-linejoin round path '$icon_digit'" \
+    "$work_dir/icon.png"
+icon_png() {
+    "${im[@]}" "$work_dir/icon.png" -filter Triangle -resize "$1x$1" -depth 8 -strip \
+        -define png:exclude-chunks=date,time "$2"
+}
+icon_png 48 "$icon_dir/quenvel2-48.png"
+icon_png 128 "$icon_dir/quenvel2-128.png"
+for size in 16 32 48 256; do
+    icon_png "$size" "$work_dir/icon-$size.png"
+done
+"${im[@]}" "$work_dir"/icon-{16,32,48,256}.png "$out_dir/quenvel2.ico"
+
 # Checks.
 echo "resources/game_over.bmp"
 check_palette_bmp "$out_dir/game_over.bmp" 256 64
@@ -242,3 +290,15 @@ frame="$(file_bytes "$out_dir/instructions.jpg" | awk '
     }')"
 [[ "$frame" == "192 3" ]] || fail "instructions.jpg: frame header is '$frame', expected baseline with 3 components"
 echo "  $(stat -c %s "$out_dir/instructions.jpg") bytes, baseline, 3 components, 96 dpi"
+
+echo "resources/icon and resources/quenvel2.ico"
+for size in 48 128; do
+    info="$("${identify[@]}" -format '%m %wx%h %[channels] %z' "$icon_dir/quenvel2-$size.png")"
+    [[ "$info" == "PNG ${size}x$size srgba 8" ]] || fail "quenvel2-$size.png: got '$info'"
+done
+grep -q 'viewBox="0 0 256 256"' "$icon_dir/quenvel2.svg" || fail "quenvel2.svg: no 256 by 256 view box"
+# Windows takes the sizes of an icon only with 8 bits a channel.
+ico_sizes="$("${identify[@]}" -format '%w:%z ' "$out_dir/quenvel2.ico")"
+[[ "$ico_sizes" == "16:8 32:8 48:8 256:8 " ]] ||
+    fail "quenvel2.ico: sizes and depths '$ico_sizes', expected 16, 32, 48 and 256 at 8 bits"
+echo "  48 and 128 pixel PNGs, the SVG, an icon of 16, 32, 48 and 256 pixels, 8 bits a channel"

@@ -13,10 +13,20 @@ constexpr const char* ProgramName = "quenvel2";
 
 }  // namespace
 
+bool TryWarningBox(const char* text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, ErrorCaption, text, nullptr) == 0;
+}
+
 void ShowWarningBox(const char* text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, ErrorCaption, text, nullptr) != 0) {
-        std::fprintf(stderr, "%s: %s: %s\n", ProgramName, ErrorCaption, text);
+    if (TryWarningBox(text)) {
+        return;
     }
+    // A box's text may run over several lines; on stderr it stays one line.
+    std::fprintf(stderr, "%s: ", ProgramName);
+    for (const char* at = text; *at != '\0'; ++at) {
+        std::fputc(*at == '\n' ? ' ' : *at, stderr);
+    }
+    std::fputc('\n', stderr);
 }
 
 void ReportFailedStep(const char* step, const char* reason) {

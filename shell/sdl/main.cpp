@@ -1,13 +1,15 @@
-// The game's entry point on Linux: starts SDL's video, then runs passes of window, start-up build,
-// message loop and teardown until the player closes the game.
+// The game's entry point on Linux: answers its command line, starts SDL's video, then runs passes
+// of window, start-up build, message loop and teardown until the player closes the game.
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
 #include "canvas/asset_build.h"
+#include "shell/sdl/command_line.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/game_window.h"
 #include "shell/sdl/message_loop.h"
@@ -33,6 +35,9 @@ GameWindow gameWindow{.keys = &keyState,
                       .fullscreen = 1,
                       .isVisible = 0};
 bool videoStarted;
+
+// Shown in place of the Windows game's two class registration warnings, which mean nothing here.
+constexpr const char* VideoFailedText = "Error Starting The Video System";
 
 // Escape released on the title ends the process with exit(1) from inside the frame; this gives the
 // desktop its mode and cursor back on that way out too.
@@ -66,7 +71,12 @@ bool StartVideo() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The command line is answered before any window opens.
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.action != CommandLineAction::Play) {
+        return AnswerCommandLine(commandLine, stdout, stderr);
+    }
     // A software OpenGL (Mesa) allocates and frees megabytes of drawing memory in every frame; kept
     // in the process rather than handed back to the system, it spares each frame the page faults
     // of fresh memory. The peak stays what one frame needs.
@@ -74,8 +84,7 @@ int main() {
     InstallSignalHandlers();
     std::fill(std::begin(keyState), std::end(keyState), 0);
     if (!StartVideo()) {
-        ShowWarningBox(RegisterFailedText);
-        ShowWarningBox(RegisterErrorText);
+        TryWarningBox(VideoFailedText);
         return ExitRegisterFailed;
     }
     appRunning = true;

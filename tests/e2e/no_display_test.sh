@@ -1,4 +1,5 @@
-# Without any display the game says so on stderr and ends with a failure status.
+# Without any display the game says on stderr which step failed, in Linux terms, and ends with a
+# failure status.
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 status=0
@@ -6,6 +7,5 @@ timeout -k 2 30 env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" >"$RUN/game.out" 2>"$R
 [[ $status -ne 0 ]] || fail "the game ended with status 0 without a display"
 [[ $status -eq 255 ]] || fail "the game ended with status $status, not -1 (255)"
 grep -q "starting SDL's video failed" "$RUN/game.err" || fail "no line names the failed step"
-grep -q "RegisterClassEx Failed!" "$RUN/game.err" || fail "the first warning is missing"
-grep -q "Error Registering Window Class!" "$RUN/game.err" || fail "the second warning is missing"
+! grep -q "Regist" "$RUN/game.err" || fail "the Windows registration warnings reached stderr"
 echo "PASS"

@@ -101,20 +101,19 @@ expect_stderr() {
   grep -qE -- "$1" "$RUN/game.err" || fail "no line on stderr matches: $1"
 }
 
-# SDL's video does not start: both registration warnings (boxes where a display can show them, on
-# stderr where none can), a line naming the step, and status -1.
+# SDL's video does not start: one warning box where a display can show it, a line naming the step,
+# none of the Windows registration texts, and status -1.
 start_refused() {
   start_game
   if [[ -n ${DISPLAY:-} ]]; then
     dismiss_boxes_until_end
-    ((BOXES == 2)) || fail "$BOXES warning boxes instead of 2"
+    ((BOXES == 1)) || fail "$BOXES warning boxes instead of 1"
   else
     wait_for_game_end
-    expect_stderr "RegisterClassEx Failed!"
-    expect_stderr "Error Registering Window Class!"
   fi
   expect_status 255
   expect_stderr "starting SDL's video failed"
+  ! grep -q "Regist" "$RUN/game.err" || fail "the Windows registration warnings reached stderr"
 }
 
 # Without GLX: the mode warning, then "Error Creating OpenGL Window", a line naming the step, and

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The release packages of `make dist`, checked as a player would get them: dist_test.sh DIST VERSION
+# CASE with CASE deb (unpacked into a throw-away root), lintian (the Debian package's lint) or
+# windows_zip. Skips when the package is not there.
+set -euo pipefail
+dist=$1
+version=$2
+case_name=$3
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-dist.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+deb=$dist/quenvel2_${version}_amd64.deb
+zip=$dist/quenvel2-$version-windows-x64.zip
+
+case $case_name in
+  deb)
+    [[ -f $deb ]] || skip "no $deb; make dist makes it"
+    [[ $(dpkg-deb -f "$deb" Package) == quenvel2 ]] || fail "the package is not named quenvel2"
+    [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is not $version"
+    [[ $(dpkg-deb -f "$deb" Architecture) == amd64 ]] || fail "the package is not for amd64"
+    # The libraries the game links, found by dpkg-shlibdeps, and what it opens by name.
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for package in libsdl2-2.0-0 libsdl2-image-2.0-0 libfreetype6 libfontconfig1 libc6 \
+      fonts-liberation2 libgl1; do
+      grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+    done
+    dpkg -x "$deb" "$work/root"
+    root=$work/root/usr
+    [[ $("$root/games/quenvel2" --version) == "quenvel2 $version" ]] || fail "the packaged game is not version $version"
+    for file in share/applications/io.github.quenvel2.quenvel2.desktop \
+      share/metainfo/io.github.quenvel2.quenvel2.metainfo.xml \
+      share/icons/hicolor/48x48/apps/quenvel2.png share/icons/hicolor/128x128/apps/quenvel2.png \
+      share/icons/hicolor/scalable/apps/quenvel2.svg share/doc/quenvel2/copyright \
+      share/doc/quenvel2/changelog.gz share/man/man6/quenvel2.6.gz; do
+      [[ -s $root/$file ]] || fail "the package lacks /usr/$file"
+    done
+    # Debian puts games in /usr/games, which is on every player's path: the entry names the game only.
+    grep -qx "Exec=quenvel2" "$root/share/applications/io.github.quenvel2.quenvel2.desktop" ||
+      fail "the desktop entry does not start quenvel2"
+    ;;
+  lintian)
+    [[ -f $deb ]] || skip "no $deb; make dist makes it"
+    command -v lintian >/dev/null || skip "lintian is missing"
+    lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian found errors:"$'\n'"$(cat "$work/lintian.txt")"
+    cat "$work/lintian.txt"
+    ;;
+  windows_zip)
+    [[ -f $zip ]] || skip "no $zip; make dist makes it"
+    top=quenvel2-$version-windows-x64
+    listed=$(unzip -Z1 "$zip" | sort)
+    expected=$(printf '%s\n' "$top/HOW-TO-PLAY.txt" "$top/LICENSE.txt" "$top/quenvel2.exe" | sort)
+    [[ $listed == "$expected" ]] || fail "the zip holds"$'\n'"$listed"
+    unzip -q "$zip" -d "$work"
+    grep -q $'\r$' "$work/$top/HOW-TO-PLAY.txt" || fail "HOW-TO-PLAY.txt has no Windows line ends"
+    grep -q "Escape" "$work/$top/HOW-TO-PLAY.txt" || fail "HOW-TO-PLAY.txt names no keys"
+    grep -q "MIT License" "$work/$top/LICENSE.txt" || fail "LICENSE.txt is not the MIT licence"
+    [[ $(file -b "$work/$top/quenvel2.exe") == "PE32+ executable (GUI) x86-64"* ]] ||
+      fail "quenvel2.exe is $(file -b "$work/$top/quenvel2.exe")"
+    # The stripped program keeps its icon and version block and needs no library beside it.
+    GAME_EXE=$work/$top/quenvel2.exe bash "$source_dir/tests/windows/icon_resource_test.sh" \
+      "$source_dir/resources/quenvel2.ico" "$version" || fail "the zipped program lost its identity"
+    ;;
+  *) fail "unknown case $case_name" ;;
+esac
+echo "PASS"

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# What `cmake --install` puts under a prefix, checked in a throw-away one: install_test.sh BUILD CASE
+# with CASE files, desktop_entry or metainfo. Needs desktop-file-validate and appstreamcli.
+set -euo pipefail
+build=$1
+case_name=$2
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+root=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-install.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in desktop-file-validate appstreamcli identify; do
+  command -v "$tool" >/dev/null || {
+    echo "SKIP: $tool is missing"
+    exit 77
+  }
+done
+
+log=$(cmake --install "$build" --prefix "$root" 2>&1) || fail "cmake --install failed: $log"
+
+# The one desktop entry and the one metainfo file, found by their folders.
+desktop_entries=("$root"/share/applications/*.desktop)
+metainfos=("$root"/share/metainfo/*.metainfo.xml)
+[[ ${#desktop_entries[@]} -eq 1 && -f ${desktop_entries[0]} ]] || fail "not one desktop entry"
+[[ ${#metainfos[@]} -eq 1 && -f ${metainfos[0]} ]] || fail "not one metainfo file"
+desktop_entry=${desktop_entries[0]}
+metainfo=${metainfos[0]}
+
+entry_value() { sed -n "s/^$1=//p" "$desktop_entry"; }
+
+# The value of the metainfo's first element of this name.
+metainfo_value() { sed -n "s:.*<$1[^>]*>\([^<]*\)</$1>.*:\1:p" "$metainfo" | head -1; }
+
+case $case_name in
+  files)
+    version=$("$root/bin/quenvel2" --version) || fail "the installed game does not answer --version"
+    [[ $version == "quenvel2 "* ]] || fail "the installed game says '$version'"
+    for size in 48 128; do
+      icon=$root/share/icons/hicolor/${size}x$size/apps/quenvel2.png
+      [[ $(identify -format '%wx%h' "$icon") == "${size}x$size" ]] || fail "$icon is not $size by $size"
+    done
+    grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/quenvel2.svg" || fail "no scalable icon"
+    for file in copyright changelog.gz; do
+      [[ -s $root/share/doc/quenvel2/$file ]] || fail "no $file in share/doc/quenvel2"
+    done
+    # Nothing else: a new file under the prefix is checked here first.
+    zcat "$root/share/man/man6/quenvel2.6.gz" | grep -q '^\.SH "EXIT STATUS"' || fail "no manual page"
+    expected=$(printf '%s\n' bin/quenvel2 share/doc/quenvel2/changelog.gz share/doc/quenvel2/copyright \
+      share/man/man6/quenvel2.6.gz \
+      "share/applications/${desktop_entry##*/}" share/icons/hicolor/128x128/apps/quenvel2.png \
+      share/icons/hicolor/48x48/apps/quenvel2.png share/icons/hicolor/scalable/apps/quenvel2.svg \
+      "share/metainfo/${metainfo##*/}" | sort)
+    actual=$(cd "$root" && find . -type f | sed 's|^\./||' | sort)
+    [[ $actual == "$expected" ]] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
+    ;;
+  desktop_entry)
+    desktop-file-validate "$desktop_entry" || fail "desktop-file-validate refused the entry"
+    [[ $(entry_value Name) == Quenvel2 ]] || fail "Name is '$(entry_value Name)'"
+    [[ $(entry_value Exec) == quenvel2 ]] || fail "Exec is '$(entry_value Exec)'"
+    [[ -x $root/bin/$(entry_value Exec) ]] || fail "Exec names no installed program"
+    # SDL names the window's class after the program, which ties the window to this entry.
+    [[ $(entry_value StartupWMClass) == quenvel2 ]] || fail "StartupWMClass is '$(entry_value StartupWMClass)'"
+    [[ $(entry_value Categories) == "Game;BlocksGame;" ]] || fail "Categories is '$(entry_value Categories)'"
+    icon=$(entry_value Icon)
+    [[ -f $root/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "Icon '$icon' names no installed icon"
+    ;;
+  metainfo)
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused the metainfo"
+    id=$(metainfo_value id)
+    [[ ${metainfo##*/} == "$id.metainfo.xml" ]] || fail "the metainfo file is not named by its id '$id'"
+    [[ $(metainfo_value launchable) == "${desktop_entry##*/}" ]] || fail "the launchable is not the desktop entry"
+    version=$("$root/bin/quenvel2" --version)
+    grep -q "<release version=\"${version#quenvel2 }\"" "$metainfo" || fail "no release of version ${version#quenvel2 }"
+    grep -q "<p>" "$metainfo" || fail "no description"
+    # The screenshots are the README's pictures.
+    shots=$(sed -n 's:.*<image>.*/\([^/<]*\)</image>.*:\1:p' "$metainfo")
+    [[ $(wc -l <<<"$shots") -eq 3 ]] || fail "$(wc -l <<<"$shots") screenshots instead of 3"
+    for shot in $shots; do
+      grep -q "(docs/$shot)" "$source_dir/README.md" || fail "screenshot $shot is not one of the README's"
+    done
+    ;;
+  *) fail "unknown case $case_name" ;;
+esac
+echo "PASS"
