@@ -273,7 +273,7 @@ held_key_up_after_toggle() {
 
 run_row() {
   local name=$1 server=$2 arrange=$3 expect=$4
-  source "$here/../e2e/x_session.sh"
+  source "$here/../lib/x_session.sh"
   [[ $server != xorg || $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
   [[ $server == none ]] || start_x_server "$server"
   "$arrange"

@@ -1,5 +1,5 @@
 # The Windows game under Wine for the end-to-end tests: starting it, the toggle message, the warning
-# box, the window's place and size, and the board. Sourced after tests/e2e/x_session.sh and
+# box, the window's place and size, and the board. Sourced after tests/lib/x_session.sh and
 # wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE (post_toggle_message.exe).
 
 # The game draws into a 640 by 480 viewport anchored at the client area's bottom-left corner,

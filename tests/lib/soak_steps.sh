@@ -4,7 +4,7 @@
 # toggle; after some toggles of warm-up its open descriptors must stay the same and the floor of its resident
 # memory (the least sample of each half of the run: single samples swing with what the software
 # OpenGL happens to hold at that moment) must rise by less than MEMORY_BOUND_KIB.
-# Sourced after tests/e2e/x_session.sh. The test defines:
+# Sourced after tests/lib/x_session.sh. The test defines:
 #   toggle_display   asks the game for the other display mode
 #   game_process     prints the pid of the process whose memory and descriptors are watched
 

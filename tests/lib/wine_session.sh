@@ -1,5 +1,5 @@
 # Wine for the Windows tests: a throw-away copy of the prepared prefix, its wineserver stopped and
-# the copy removed at the end. Sourced after tests/e2e/x_session.sh (which makes RUN); needs
+# the copy removed at the end. Sourced after tests/lib/x_session.sh (which makes RUN); needs
 # WINE_TEMPLATE, the prefix that wine_prefix.sh made.
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
