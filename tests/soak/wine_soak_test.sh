@@ -7,6 +7,7 @@ source "$here/../lib/x_session.sh"
 source "$here/../lib/wine_session.sh"
 source "$here/../lib/wine_game.sh"
 source "$here/../lib/soak_steps.sh"
+skip_unless_built "$GAME_EXE" "$TOGGLE_EXE"
 
 toggle_display() { post_toggle; }
 

@@ -14,6 +14,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../lib/x_session.sh"
 source "$here/../lib/wine_session.sh"
 source "$here/../lib/wine_game.sh"
+skip_unless_built "$GAME_EXE" "$TOGGLE_EXE"
 
 expect_status() {
   wait_for_game_end

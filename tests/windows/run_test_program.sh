@@ -9,6 +9,7 @@ source "$here/../lib/wine_session.sh"
 
 program=${1:?the test program}
 shift
+skip_unless_built "$program"
 start_x_server xvfb
 use_wine_prefix
 mkdir "$RUN/work"
