@@ -76,17 +76,17 @@ write_fonts_conf() {
 
 # --- expect: what the game must do --------------------------------------------------------------
 
-# Dismisses every "Error" box until the game ends; BOXES counts them.
+# Dismisses every box until the game ends; BOXES counts them.
 BOXES=0
 dismiss_boxes_until_end() {
   local deadline=$((SECONDS + 30)) box
   until game_has_ended; do
     ((SECONDS < deadline)) || fail "the game neither ended nor showed a box within 30 s"
-    box=$(find_window Error)
+    box=$(find_window "$BOX_CAPTION")
     if [[ -n $box ]] && focus_window "$box"; then
       xdotool key Return
       BOXES=$((BOXES + 1))
-      wait_until 10 "the box to go" eval '[[ $(find_window Error) != "$box" ]]'
+      wait_until 10 "the box to go" eval '[[ $(find_window "$BOX_CAPTION") != "$box" ]]'
     fi
     sleep 0.05
   done
@@ -127,16 +127,9 @@ no_opengl_window() {
   expect_stderr "(creating the window|creating the OpenGL context|making the OpenGL context current) failed"
 }
 
-dismiss_mode_warning() {
-  local box
-  wait_until 20 "the \"Mode Switch Failed\" box" eval 'box=$(find_window Error); [[ -n $box ]]'
-  wait_until 10 "the keyboard focus on the box" focus_window "$box"
-  xdotool key Return
-}
-
 start_in_window() {
   start_game
-  dismiss_mode_warning
+  dismiss_warning_box
   wait_for_game_window
   wait_until 20 "the title" title_is_shown
 }
@@ -170,7 +163,7 @@ plays_leaving_cwd_alone() {
   cd "$RUN/work"
   start_game
   cd - >/dev/null
-  dismiss_mode_warning
+  dismiss_warning_box
   wait_for_game_window
   wait_until 20 "the title" title_is_shown
   kill -USR1 "$GAME_PID"
@@ -223,13 +216,6 @@ bottom_row_is_empty() {
   for column in 0 1 2 3 4 5 6 7 8 9; do
     (($(tile_at 9 "$column") == 0)) || return 1
   done
-}
-
-piece_has_moved() {
-  shoot || return 1
-  local cells
-  cells=$(piece_cells)
-  [[ $(wc -w <<<"$cells") -eq 3 && $cells != "$1" ]]
 }
 
 # In play, keys that have no virtual-key code change nothing; Left still moves the piece after.

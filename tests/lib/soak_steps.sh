@@ -8,14 +8,6 @@
 #   toggle_display   asks the game for the other display mode
 #   game_process     prints the pid of the process whose memory and descriptors are watched
 
-# A failure also lists the windows on the screen: which box or window a wait was stuck on.
-eval "session_$(declare -f fail)"
-fail() {
-  echo "windows on the screen:" >&2
-  xwininfo -root -children 2>/dev/null | grep '"' >&2 || true
-  session_fail "$@"
-}
-
 readonly STORM_SECONDS=3
 readonly MEMORY_BOUND_KIB=1024
 
@@ -48,12 +40,12 @@ storm() {
 # is up. Return is pressed again while a busy desktop has not yet given the box the focus.
 box_dismissed_and_new_window() {
   local box
-  box=$(find_window Error)
+  box=$(find_window "$BOX_CAPTION")
   if [[ -n $box ]] && focus_window "$box"; then
     xdotool key Return
     sleep 0.2
   fi
-  [[ -z $(find_window Error) ]] && game_window_is_new "$1"
+  [[ -z $(find_window "$BOX_CAPTION") ]] && game_window_is_new "$1"
 }
 
 # Waits for the game window that follows a start or a toggle, past any warning box, and gives it
