@@ -55,5 +55,7 @@ bench: setup
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	bash bench/run_benchmarks.sh $(BENCH_BUILD)
 
+# The C++ sources by clang-format, the shell scripts (found by name and first line) by shfmt.
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	shfmt -w -i 2 -ci $$(git ls-files | xargs shfmt -f)
