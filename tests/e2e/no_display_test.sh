@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Without any display the game says so on stderr and ends with a failure status.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 

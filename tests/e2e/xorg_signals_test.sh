@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Signals on Xorg with the dummy driver: SIGUSR1 brings a new window in the other display mode at
 # the title, a second one brings fullscreen back; SIGTERM, SIGINT and SIGHUP end the game with the
 # desktop's 1024x768 given back.

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # On Xvfb at 1024x768, which has no 640x480 mode: the refused-mode box, the game in a window that
 # keeps its scene when resized, toggles that keep asking for fullscreen, and a close request.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"

@@ -285,8 +285,15 @@ for row in "${ROWS[@]}"; do
       echo "pass  $name"
       grep -v '^PASS$' "$log" | sed 's/^/      /' || true
       ;;
-    77) skipped+=("$name"); echo "skip  $name: $(tail -n1 "$log")" ;;
-    *) failed+=("$name"); echo "FAIL  $name"; sed 's/^/      /' "$log" ;;
+    77)
+      skipped+=("$name")
+      echo "skip  $name: $(tail -n1 "$log")"
+      ;;
+    *)
+      failed+=("$name")
+      echo "FAIL  $name"
+      sed 's/^/      /' "$log"
+      ;;
   esac
 done
 rm -f "$log"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The soak itself, shared by the Linux and the Windows game: a storm of random real key events
 # with a display toggle every few seconds for SOAK_SECONDS. Throughout, the game must not end and
 # must show the title, play or the game-over screen after every storm and the title after every

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The Windows game under Wine for the end-to-end tests: starting it, the toggle message, the
 # screenshot's layout, the window's place and size, and the board. Sourced after
 # tests/lib/x_session.sh and wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Wine for the Windows tests: a throw-away copy of the prepared prefix, its wineserver stopped and
 # the copy removed at the end, and the skip of a test whose Windows program was not built.
 # Sourced after tests/lib/x_session.sh (which makes RUN); needs WINE_TEMPLATE, the prefix that

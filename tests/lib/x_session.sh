@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Shared steps of the end-to-end tests: a private X server, the game, keys, screenshots, pixels.
 # Sourced by each *_test.sh; needs GAME (the game), SCRIPTS (the scripts folder) and, for closing a
 # window, CLOSE_TOOL in the environment, and takes QUENVEL2_TEST_TIME_FACTOR (see wait_until).
@@ -188,11 +189,10 @@ is_white() {
 tile_at() {
   local r g b
   read -r r g b <<<"$(pixel $((CELL_PROBE_X + 30 * $2)) $((CELL_PROBE_Y + 30 * $1)))"
-  local value=1 colour tr tg tb
+  local value=1 colour tr tg tb limit=$((COLOUR_TOLERANCE ** 2))
   for colour in "${TILE_COLOURS[@]}"; do
     read -r tr tg tb <<<"$colour"
-    if (((r - tr) ** 2 <= COLOUR_TOLERANCE ** 2 && (g - tg) ** 2 <= COLOUR_TOLERANCE ** 2 &&
-      (b - tb) ** 2 <= COLOUR_TOLERANCE ** 2)); then
+    if (((r - tr) ** 2 <= limit && (g - tg) ** 2 <= limit && (b - tb) ** 2 <= limit)); then
       echo "$value"
       return
     fi

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The Windows game under Wine on Xvfb (no 640x480 mode, so every second toggle brings the warning
 # box) under the soak of soak_steps.sh for SOAK_SECONDS (60 unless set), toggled by message 1025;
 # then closed, with its folder's file "temp" untouched. Needs the environment of the Windows
