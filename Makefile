@@ -91,5 +91,7 @@ pictures: build
 	cp $(BUILD)/pictures/frame-0004.png docs/play-blink.png
 	cp $(BUILD)/pictures/frame-0010.png docs/game-over.png
 
+# The C++ sources by clang-format, the shell scripts (found by name and first line) by shfmt.
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	shfmt -w -i 2 -ci $$(git ls-files | xargs shfmt -f)

@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # Runs every benchmark of a release build and prints one table: each figure of the game, the same
 # figure of a reference, their ratio, and the goal it is held against.
 # Usage: run_benchmarks.sh BUILD_DIR [--brief]   (--brief: one short pass of each, for smoke tests)
@@ -147,7 +147,10 @@ if [[ $frames_allocating == n/a ]]; then
   printf '%-44s %12s %12s %7s %9s  %s\n' "frames that allocate" n/a - - 0 "not built"
 else
   result=pass
-  [[ $frames_allocating == 0 ]] || { result=MISS; missed=$((missed + 1)); }
+  [[ $frames_allocating == 0 ]] || {
+    result=MISS
+    missed=$((missed + 1))
+  }
   printf '%-44s %12s %12s %7s %9s  %s\n' "frames that allocate" "$frames_allocating" - - 0 "$result"
 fi
 micro "UpdateGame idle (ns)" "$work/rules.csv" BM_UpdateGameIdle

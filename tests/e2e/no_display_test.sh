@@ -1,6 +1,7 @@
+#!/usr/bin/env bash
 # Without any display the game says on stderr which step failed, in Linux terms, and ends with a
 # failure status.
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 status=0
 timeout -k 2 30 env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" || status=$?

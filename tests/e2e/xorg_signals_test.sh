@@ -1,7 +1,8 @@
+#!/usr/bin/env bash
 # Signals on Xorg with the dummy driver: SIGUSR1 brings a new window in the other display mode at
 # the title, a second one brings fullscreen back; SIGTERM, SIGINT and SIGHUP end the game with the
 # desktop's 1024x768 given back.
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
 start_x_server xorg

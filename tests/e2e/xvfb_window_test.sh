@@ -1,19 +1,9 @@
+#!/usr/bin/env bash
 # On Xvfb at 1024x768, which has no 640x480 mode: the refused-mode box, the game in a window that
 # keeps its scene when resized, toggles that keep asking for fullscreen, and a close request.
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 start_x_server xvfb
-
-dismiss_refused_mode_box() {
-  local box
-  wait_until 20 "the \"Mode Switch Failed\" box" eval 'box=$(find_window Error); [[ -n $box ]]'
-  wait_until 10 "the keyboard focus on the box" focus_window "$box"
-  xdotool key Return
-}
-
-no_error_box() {
-  [[ -z $(find_window Error) ]]
-}
 
 # The title stretched to a client area of the given size: the green "vel" of "Quenvel", at
 # x 330..400 and y 190..250 of the 640 by 480 picture, moves with the stretch; a viewport left at
@@ -26,9 +16,9 @@ stretched_title_is_shown() {
 }
 
 start_game
-dismiss_refused_mode_box
+dismiss_warning_box
 wait_for_game_window
-no_error_box || fail "the box is still shown"
+window_is_gone "$BOX_CAPTION" || fail "the box is still shown"
 wait_until 10 "the title in the window" title_is_shown
 display_mode_is 1024 768 || fail "the display left its mode: $(xrandr | head -n1)"
 
@@ -39,10 +29,10 @@ wait_until 10 "the title stretched over 800x600" stretched_title_is_shown 800 60
 # the new window), the second asks for fullscreen again (the box again).
 kill -USR1 "$GAME_PID"
 wait_for_game_window "$WINDOW"
-no_error_box || fail "the toggle to windowed display showed the box"
+window_is_gone "$BOX_CAPTION" || fail "the toggle to windowed display showed the box"
 wait_until 10 "the title after the toggle" title_is_shown
 kill -USR1 "$GAME_PID"
-dismiss_refused_mode_box
+dismiss_warning_box
 wait_for_game_window "$WINDOW"
 wait_until 10 "the title after the second toggle" title_is_shown
 

@@ -76,17 +76,17 @@ write_fonts_conf() {
 
 # --- expect: what the game must do --------------------------------------------------------------
 
-# Dismisses every "Error" box until the game ends; BOXES counts them.
+# Dismisses every box until the game ends; BOXES counts them.
 BOXES=0
 dismiss_boxes_until_end() {
   local deadline=$((SECONDS + 30)) box
   until game_has_ended; do
     ((SECONDS < deadline)) || fail "the game neither ended nor showed a box within 30 s"
-    box=$(find_window Error)
+    box=$(find_window "$BOX_CAPTION")
     if [[ -n $box ]] && focus_window "$box"; then
       xdotool key Return
       BOXES=$((BOXES + 1))
-      wait_until 10 "the box to go" eval '[[ $(find_window Error) != "$box" ]]'
+      wait_until 10 "the box to go" eval '[[ $(find_window "$BOX_CAPTION") != "$box" ]]'
     fi
     sleep 0.05
   done
@@ -126,16 +126,9 @@ no_opengl_window() {
   expect_stderr "(creating the window|creating the OpenGL context|making the OpenGL context current) failed"
 }
 
-dismiss_mode_warning() {
-  local box
-  wait_until 20 "the \"Mode Switch Failed\" box" eval 'box=$(find_window Error); [[ -n $box ]]'
-  wait_until 10 "the keyboard focus on the box" focus_window "$box"
-  xdotool key Return
-}
-
 start_in_window() {
   start_game
-  dismiss_mode_warning
+  dismiss_warning_box
   wait_for_game_window
   wait_until 20 "the title" title_is_shown
 }
@@ -169,7 +162,7 @@ plays_leaving_cwd_alone() {
   cd "$RUN/work"
   start_game
   cd - >/dev/null
-  dismiss_mode_warning
+  dismiss_warning_box
   wait_for_game_window
   wait_until 20 "the title" title_is_shown
   kill -USR1 "$GAME_PID"
@@ -224,13 +217,6 @@ bottom_row_is_empty() {
   done
 }
 
-piece_has_moved() {
-  shoot || return 1
-  local cells
-  cells=$(piece_cells)
-  [[ $(wc -w <<<"$cells") -eq 3 && $cells != "$1" ]]
-}
-
 # In play, keys that have no virtual-key code change nothing; Left still moves the piece after.
 keys_without_code_ignored() {
   start_in_window
@@ -272,7 +258,7 @@ held_key_up_after_toggle() {
 
 run_row() {
   local name=$1 server=$2 arrange=$3 expect=$4
-  source "$here/../e2e/x_session.sh"
+  source "$here/../lib/x_session.sh"
   [[ $server != xorg || $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
   [[ $server == none ]] || start_x_server "$server"
   "$arrange"
@@ -298,8 +284,15 @@ for row in "${ROWS[@]}"; do
       echo "pass  $name"
       grep -v '^PASS$' "$log" | sed 's/^/      /' || true
       ;;
-    77) skipped+=("$name"); echo "skip  $name: $(tail -n1 "$log")" ;;
-    *) failed+=("$name"); echo "FAIL  $name"; sed 's/^/      /' "$log" ;;
+    77)
+      skipped+=("$name")
+      echo "skip  $name: $(tail -n1 "$log")"
+      ;;
+    *)
+      failed+=("$name")
+      echo "FAIL  $name"
+      sed 's/^/      /' "$log"
+      ;;
   esac
 done
 rm -f "$log"

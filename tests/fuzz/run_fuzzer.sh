@@ -11,7 +11,7 @@ seconds=${FUZZ_SECONDS:-20}
 mkdir -p "$work/found" "$work/artifacts"
 log="$work/fuzz.log"
 if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$work/artifacts/" "$work/found" "$corpus" >"$log" 2>&1; then
+  -artifact_prefix="$work/artifacts/" "$work/found" "$corpus" >"$log" 2>&1; then
   tail -n 60 "$log"
   echo "fuzzer failed; the input that broke it is in $work/artifacts/" >&2
   exit 1

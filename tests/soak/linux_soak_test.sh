@@ -1,8 +1,9 @@
+#!/usr/bin/env bash
 # The Linux game on Xvfb (no 640x480 mode, so every second toggle brings the warning box) under
 # the soak of soak_steps.sh for SOAK_SECONDS (75 unless set), toggled by SIGUSR1; then closed.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../e2e/x_session.sh"
-source "$here/soak_steps.sh"
+source "$here/../lib/x_session.sh"
+source "$here/../lib/soak_steps.sh"
 
 toggle_display() { kill -USR1 "$GAME_PID"; }
 

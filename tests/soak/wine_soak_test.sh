@@ -1,12 +1,14 @@
+#!/usr/bin/env bash
 # The Windows game under Wine on Xvfb (no 640x480 mode, so every second toggle brings the warning
 # box) under the soak of soak_steps.sh for SOAK_SECONDS (60 unless set), toggled by message 1025;
 # then closed, with its folder's file "temp" untouched. Needs the environment of the Windows
 # end-to-end tests (WINE_TEMPLATE, SCRIPTS, GAME_EXE, TOGGLE_EXE).
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../e2e/x_session.sh"
-source "$here/../windows/wine_session.sh"
-source "$here/../windows/wine_game.sh"
-source "$here/soak_steps.sh"
+source "$here/../lib/x_session.sh"
+source "$here/../lib/wine_session.sh"
+source "$here/../lib/wine_game.sh"
+source "$here/../lib/soak_steps.sh"
+skip_unless_built "$GAME_EXE" "$TOGGLE_EXE"
 
 toggle_display() { post_toggle; }
 

@@ -12,9 +12,10 @@
 # TOGGLE_EXE in the environment.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../e2e/x_session.sh"
-source "$here/wine_session.sh"
-source "$here/wine_game.sh"
+source "$here/../lib/x_session.sh"
+source "$here/../lib/wine_session.sh"
+source "$here/../lib/wine_game.sh"
+skip_unless_built "$GAME_EXE" "$TOGGLE_EXE"
 
 expect_status() {
   wait_for_game_end

@@ -4,11 +4,12 @@
 # Needs WINE_TEMPLATE and SCRIPTS in the environment; the program's status is the result.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../e2e/x_session.sh"
-source "$here/wine_session.sh"
+source "$here/../lib/x_session.sh"
+source "$here/../lib/wine_session.sh"
 
 program=${1:?the test program}
 shift
+skip_unless_built "$program"
 start_x_server xvfb
 use_wine_prefix
 mkdir "$RUN/work"

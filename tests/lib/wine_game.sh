@@ -1,15 +1,13 @@
-# The Windows game under Wine for the end-to-end tests: starting it, the toggle message, the warning
-# box, the window's place and size, and the board. Sourced after tests/e2e/x_session.sh and
-# wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE (post_toggle_message.exe).
+#!/usr/bin/env bash
+# The Windows game under Wine for the end-to-end tests: starting it, the toggle message, the
+# screenshot's layout, the window's place and size, and the board. Sourced after
+# tests/lib/x_session.sh and wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE
+# (post_toggle_message.exe).
 
 # The game stretches the 640 by 480 scene over the client area, which in the fallback window of a
 # refused mode switch is smaller than that. The screenshot is scaled back to 640 by 480, nearest
 # pixel, so that scene positions and colours are the same in every mode.
-shoot() {
-  xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
-  convert "xwd:$RUN/shot.xwd" -sample '640x480!' -depth 8 "rgb:$SHOT" || return 1
-  SHOT_WIDTH=640
-}
+SHOT_LAYOUT=(-sample '640x480!')
 
 # Starts the game from a directory of its own, holding a file named "temp" that is not the game's.
 start_wine_game() {
@@ -28,25 +26,6 @@ expect_work_directory_untouched() {
 
 post_toggle() {
   wine "$TOGGLE_EXE" || fail "the toggle message could not be posted"
-}
-
-# Dismisses the "Mode Switch Failed." box with its default button.
-dismiss_warning_box() {
-  local box
-  wait_until 20 "the warning box" find_window_into box Error
-  wait_until 10 "the focus on the warning box" focus_window "$box"
-  xdotool key Return
-  wait_until 10 "the warning box to go" window_is_gone Error
-}
-
-find_window_into() {
-  local -n found=$1
-  found=$(find_window "$2")
-  [[ -n $found ]]
-}
-
-window_is_gone() {
-  [[ -z $(find_window "$1") ]]
 }
 
 # CLIENT_X, CLIENT_Y, CLIENT_WIDTH, CLIENT_HEIGHT: the game window's client area on the screen.
@@ -74,13 +53,6 @@ expect_client_area() {
   ((CLIENT_X == $1 && CLIENT_Y == $2 && CLIENT_WIDTH == $3 && CLIENT_HEIGHT == $4)) ||
     fail "client area ${CLIENT_WIDTH}x$CLIENT_HEIGHT at ($CLIENT_X, $CLIENT_Y)," \
       "not $3x$4 at ($1, $2)"
-}
-
-piece_has_moved() {
-  shoot || return 1
-  local cells
-  cells=$(piece_cells)
-  [[ $(wc -w <<<"$cells") -eq 3 && $cells != "$1" ]]
 }
 
 # The bottom row of the board holds a tile: the dropped tiles reach it, also while they blink.

@@ -1,20 +1,13 @@
+#!/usr/bin/env bash
 # The soak itself, shared by the Linux and the Windows game: a storm of random real key events
 # with a display toggle every few seconds for SOAK_SECONDS. Throughout, the game must not end and
 # must show the title, play or the game-over screen after every storm and the title after every
 # toggle; after some toggles of warm-up its open descriptors must stay the same and the floor of its resident
 # memory (the least sample of each half of the run: single samples swing with what the software
 # OpenGL happens to hold at that moment) must rise by less than MEMORY_BOUND_KIB.
-# Sourced after tests/e2e/x_session.sh. The test defines:
+# Sourced after tests/lib/x_session.sh. The test defines:
 #   toggle_display   asks the game for the other display mode
 #   game_process     prints the pid of the process whose memory and descriptors are watched
-
-# A failure also lists the windows on the screen: which box or window a wait was stuck on.
-eval "session_$(declare -f fail)"
-fail() {
-  echo "windows on the screen:" >&2
-  xwininfo -root -children 2>/dev/null | grep '"' >&2 || true
-  session_fail "$@"
-}
 
 readonly STORM_SECONDS=3
 readonly MEMORY_BOUND_KIB=1024
@@ -48,12 +41,12 @@ storm() {
 # is up. Return is pressed again while a busy desktop has not yet given the box the focus.
 box_dismissed_and_new_window() {
   local box
-  box=$(find_window Error)
+  box=$(find_window "$BOX_CAPTION")
   if [[ -n $box ]] && focus_window "$box"; then
     xdotool key Return
     sleep 0.2
   fi
-  [[ -z $(find_window Error) ]] && game_window_is_new "$1"
+  [[ -z $(find_window "$BOX_CAPTION") ]] && game_window_is_new "$1"
 }
 
 # Waits for the game window that follows a start or a toggle, past any warning box, and gives it

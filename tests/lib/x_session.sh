@@ -1,6 +1,7 @@
+#!/usr/bin/env bash
 # Shared steps of the end-to-end tests: a private X server, the game, keys, screenshots, pixels.
 # Sourced by each *_test.sh; needs GAME (the game), SCRIPTS (the scripts folder) and, for closing a
-# window, CLOSE_TOOL in the environment.
+# window, CLOSE_TOOL in the environment, and takes QUENVEL2_TEST_TIME_FACTOR (see wait_until).
 set -euo pipefail
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-e2e.XXXXXX")
@@ -9,6 +10,8 @@ GAME_STATUS=""
 WINDOW=""
 SHOT=$RUN/shot.rgb
 SHOT_WIDTH=0
+# convert options that lay out a screenshot before its pixels are read; none: the window as it is.
+SHOT_LAYOUT=()
 
 # Board cell (row, column) spans 30 pixels; row -3 to -1 are the rows of the hanging piece.
 # On screen (y downwards) a cell's centre is at x = 185 + 30 column, y = 105 + 30 row. Tiles are
@@ -19,6 +22,9 @@ readonly CELL_PROBE_Y=95
 # on every channel counts as that value.
 readonly TILE_COLOURS=("255 0 0" "0 170 0" "0 0 136" "255 170 0" "0 170 136")
 readonly COLOUR_TOLERANCE=40
+readonly GAME_WINDOW_CAPTION="Quenvel2 - A Game by Tobrel (Hespengar)"
+# Every warning and error box of the game has this caption.
+readonly BOX_CAPTION="Error"
 
 finish() {
   if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
@@ -32,8 +38,14 @@ finish() {
 trap finish EXIT
 trap 'exit 1' TERM INT HUP
 
+# A failure also lists the windows on the test's own X server: which box or window a wait was
+# stuck on.
 fail() {
   echo "FAIL: $*" >&2
+  if [[ -f $RUN/x-server.pid ]]; then
+    echo "windows on the screen:" >&2
+    xwininfo -root -children 2>/dev/null | grep '"' >&2 || true
+  fi
   if [[ -s $RUN/game.err ]]; then
     echo "--- the game's stderr:" >&2
     cat "$RUN/game.err" >&2
@@ -46,11 +58,15 @@ skip() {
   exit 77
 }
 
+# The deadlines of wait_until suit a quiet machine; a busy one (two cores building and testing)
+# gets QUENVEL2_TEST_TIME_FACTOR (3 unless set) times as long before a wait counts as failed.
+readonly TIME_FACTOR=${QUENVEL2_TEST_TIME_FACTOR:-3}
+[[ $TIME_FACTOR =~ ^[1-9][0-9]*$ ]] ||
+  fail "QUENVEL2_TEST_TIME_FACTOR is '$TIME_FACTOR', not a whole number from 1 up"
+
 # wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds or the time is up.
-# The deadlines suit a quiet machine; a busy one (two cores building and testing) gets three times
-# as long before a wait counts as failed.
 wait_until() {
-  local seconds=$((3 * $1)) description=$2
+  local seconds=$((TIME_FACTOR * $1)) description=$2
   shift 2
   poll_for "$seconds" "$@" || fail "timed out after ${seconds} s waiting for: $description"
 }
@@ -96,9 +112,21 @@ find_window() {
   xwininfo -root -children 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }' || true
 }
 
+# find_window_into NAME TITLE: sets the variable NAME to the window with that title; fails while
+# there is none.
+find_window_into() {
+  local -n found=$1
+  found=$(find_window "$2")
+  [[ -n $found ]]
+}
+
+window_is_gone() {
+  [[ -z $(find_window "$1") ]]
+}
+
 game_window_is_new() {
   local found
-  found=$(find_window "Quenvel2 - A Game by Tobrel (Hespengar)")
+  found=$(find_window "$GAME_WINDOW_CAPTION")
   [[ -n $found && $found != "$1" ]] || return 1
   WINDOW=$found
 }
@@ -114,15 +142,27 @@ focus_window() {
   xdotool windowfocus --sync "$1" 2>/dev/null
 }
 
+# Dismisses the "Mode Switch Failed." box with its default button and waits for it to go.
+dismiss_warning_box() {
+  local box
+  wait_until 20 "the \"Mode Switch Failed\" box" find_window_into box "$BOX_CAPTION"
+  wait_until 10 "the keyboard focus on the box" focus_window "$box"
+  xdotool key Return
+  wait_until 10 "the box to go" window_is_gone "$BOX_CAPTION"
+}
+
 display_mode_is() {
   xrandr 2>/dev/null | grep -q "current $1 x $2,"
 }
 
-# Takes a screenshot of the game window into SHOT as raw RGB rows, top row first.
+# Takes a screenshot of the game window into SHOT as raw RGB rows, top row first, laid out by
+# SHOT_LAYOUT; SHOT_WIDTH is its width.
 shoot() {
   xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
-  convert "xwd:$RUN/shot.xwd" -depth 8 "rgb:$SHOT" || return 1
-  SHOT_WIDTH=$(identify -format '%w' "xwd:$RUN/shot.xwd")
+  local width
+  width=$(convert "xwd:$RUN/shot.xwd" "${SHOT_LAYOUT[@]}" -depth 8 -write "rgb:$SHOT" \
+    -format '%w' info:) || return 1
+  SHOT_WIDTH=$width
 }
 
 # pixel X Y: the red, green and blue of a pixel of the last screenshot.
@@ -149,11 +189,10 @@ is_white() {
 tile_at() {
   local r g b
   read -r r g b <<<"$(pixel $((CELL_PROBE_X + 30 * $2)) $((CELL_PROBE_Y + 30 * $1)))"
-  local value=1 colour tr tg tb
+  local value=1 colour tr tg tb limit=$((COLOUR_TOLERANCE ** 2))
   for colour in "${TILE_COLOURS[@]}"; do
     read -r tr tg tb <<<"$colour"
-    if (((r - tr) ** 2 <= COLOUR_TOLERANCE ** 2 && (g - tg) ** 2 <= COLOUR_TOLERANCE ** 2 &&
-      (b - tb) ** 2 <= COLOUR_TOLERANCE ** 2)); then
+    if (((r - tr) ** 2 <= limit && (g - tg) ** 2 <= limit && (b - tb) ** 2 <= limit)); then
       echo "$value"
       return
     fi
@@ -172,6 +211,14 @@ piece_cells() {
     done
   done
   echo "${cells[*]}"
+}
+
+# piece_has_moved CELLS: the hanging piece shows its three tiles somewhere other than CELLS.
+piece_has_moved() {
+  shoot || return 1
+  local cells
+  cells=$(piece_cells)
+  [[ $(wc -w <<<"$cells") -eq 3 && $cells != "$1" ]]
 }
 
 # The game reads the keys once per frame, so a press and its release must fall in different

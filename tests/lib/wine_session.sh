@@ -1,6 +1,8 @@
+#!/usr/bin/env bash
 # Wine for the Windows tests: a throw-away copy of the prepared prefix, its wineserver stopped and
-# the copy removed at the end. Sourced after tests/e2e/x_session.sh (which makes RUN); needs
-# WINE_TEMPLATE, the prefix that wine_prefix.sh made.
+# the copy removed at the end, and the skip of a test whose Windows program was not built.
+# Sourced after tests/lib/x_session.sh (which makes RUN); needs WINE_TEMPLATE, the prefix that
+# wine_prefix.sh made.
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -16,8 +18,17 @@ use_wine_prefix() {
   done
 }
 
+# skip_unless_built PROGRAM...: skips the test when the Windows build lacks a program it runs.
+skip_unless_built() {
+  local program
+  for program in "$@"; do
+    [[ -f $program ]] || skip "no Windows program $program; make windows builds it"
+  done
+}
+
+# Only the test's own copy: a WINEPREFIX inherited from the caller is not the test's to stop.
 stop_wine() {
-  if [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]]; then
+  if [[ ${WINEPREFIX:-} == "$RUN/prefix" && -d $WINEPREFIX ]]; then
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
   fi
