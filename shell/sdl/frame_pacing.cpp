@@ -35,12 +35,13 @@ void SwapFrameBuffers(const GameWindow& gameWindow) {
     NoteSwap(framePacer, NowNs() - start);
 }
 
-bool WaitForNextFrame(SDL_Event& event) {
+bool NextFrameIsDue() {
     const int64_t left = TimeToNextFrame(framePacer, NowNs());
     if (left == 0) {
-        return false;
+        return true;
     }
-    // Rounded up: a frame is never early, and the deadlines keep the rate exact.
+    // Rounded up, so that the frame is due when the wait times out.
     const int waitMs = static_cast<int>((left + NsPerMs - 1) / NsPerMs);
-    return SDL_WaitEventTimeout(&event, waitMs) != 0;
+    SDL_WaitEventTimeout(nullptr, waitMs);
+    return false;
 }

@@ -2,14 +2,13 @@
 // next frame that any event ends at once.
 #pragma once
 
-#include <SDL2/SDL_events.h>
-
 #include "shell/sdl/game_window.h"
 
 // Starts pacing anew for a window just created: its first swaps are timed again.
 void StartFramePacing(const GameWindow& gameWindow);
 // Swaps the window's buffers and times the swap.
 void SwapFrameBuffers(const GameWindow& gameWindow);
-// Waits until the next frame is due; true, with the event, when an event arrives first. The wait
-// is never longer than one frame, so that the loop looks at the signal flags at least that often.
-bool WaitForNextFrame(SDL_Event& event);
+// True when the next frame is due. Otherwise waits until it is or an event arrives, leaving the
+// event queued, and returns false. The wait is never longer than one frame, so that the loop looks
+// at the signal flags at least that often.
+bool NextFrameIsDue();

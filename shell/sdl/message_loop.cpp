@@ -130,12 +130,8 @@ void RunMessageLoop(GameWindow& gameWindow) {
             }
             continue;
         }
-        if (WaitForNextFrame(event)) {
-            if (!HandleWindowEvent(gameWindow, event)) {
-                return;
-            }
-            continue;
+        if (NextFrameIsDue()) {
+            RunFrame(gameWindow);
         }
-        RunFrame(gameWindow);
     }
 }

@@ -54,12 +54,13 @@ void SwapFrameBuffers(const GameWindow& game) {
 
 // The paint message is always pending (its region is never validated), so only the other kinds
 // of message end the wait; each one ends it at once.
-bool WaitForNextFrame() {
+bool NextFrameIsDue() {
     const int64_t left = TimeToNextFrame(framePacer, NowNs());
     if (left == 0) {
         return true;
     }
+    // Rounded up, so that the frame is due when the wait times out.
     const DWORD waitMs = static_cast<DWORD>((left + NsPerMs - 1) / NsPerMs);
-    return MsgWaitForMultipleObjects(0, nullptr, FALSE, waitMs, QS_ALLINPUT & ~QS_PAINT) ==
-           WAIT_TIMEOUT;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, waitMs, QS_ALLINPUT & ~QS_PAINT);
+    return false;
 }

@@ -11,5 +11,6 @@ void StartFramePacing();
 void StopFramePacing();
 // Swaps the window's buffers and times the swap.
 void SwapFrameBuffers(const GameWindow& game);
-// Waits until the next frame is due; false when a message arrives first.
-bool WaitForNextFrame();
+// True when the next frame is due. Otherwise waits until it is or a message arrives, and returns
+// false.
+bool NextFrameIsDue();

@@ -65,7 +65,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             }
             break;
         case WM_PAINT:
-            if (WaitForNextFrame()) {
+            if (NextFrameIsDue()) {
                 RunFrame(*game);
             }
             return 0;
