@@ -5,6 +5,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 unsigned int tileTexture[HighestTileValue];
@@ -36,13 +38,11 @@ struct TileBatch {
 TileBatch tileBatches[HighestTileValue];
 
 // Each tile quad shows its whole texture: (0, 0) at the bottom-left corner, counter-clockwise.
-constexpr auto tileTextureCorners = [] {
-    struct {
-        GLfloat values[MostTiles * QuadFloats];
-    } corners{};
+constexpr std::array<GLfloat, MostTiles* QuadFloats> tileTextureCorners = [] {
+    std::array<GLfloat, MostTiles * QuadFloats> corners{};
     constexpr GLfloat quad[QuadFloats] = {0, 0, 1, 0, 1, 1, 0, 1};
-    for (int i = 0; i < MostTiles * QuadFloats; ++i) {
-        corners.values[i] = quad[i % QuadFloats];
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = quad[i % QuadFloats];
     }
     return corners;
 }();
@@ -123,7 +123,7 @@ void AddBoard(TickMs now) {
 void DrawTileBatches() {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0, tileTextureCorners.values);
+    glTexCoordPointer(2, GL_FLOAT, 0, tileTextureCorners.data());
     for (int value = 1; value <= HighestTileValue; ++value) {
         TileBatch& batch = tileBatches[value - 1];
         if (batch.quads == 0) {
