@@ -22,7 +22,7 @@ constexpr long WarmUpFrames = 30;
 constexpr long PlayWaitLimit = 1000;
 constexpr long DefaultTimedFrames = 600;
 
-enum Phase { OnTitle, ReleasingSpace, WaitingForPlay, SettlingInPlay, Timing, Toggling };
+enum Phase { OnTitle, ReleasingSpace, WaitingForPlay, SettlingInPlay, Timing, Toggling, Holding };
 
 struct Probe {
     bool configured;
@@ -32,6 +32,9 @@ struct Probe {
     long timedFrames;
     int64_t launchNs;
     const char* reportPath;
+    // When set, the probe marks this file once the frames to be timed begin and then leaves the
+    // program running as it is, for the CPU it uses to be read from outside.
+    const char* readyPath;
 
     Phase phase;
     long frames;
@@ -66,6 +69,7 @@ void* ProgramVariable(const char* offsetText) {
 void Configure() {
     probe.configured = true;
     probe.reportPath = std::getenv("QUENVEL2_PROBE_REPORT");
+    probe.readyPath = std::getenv("QUENVEL2_PROBE_READY");
     const char* launch = std::getenv("QUENVEL2_PROBE_LAUNCH_NS");
     probe.launchNs = launch != nullptr ? std::strtoll(launch, nullptr, 10) : NowNs();
     const char* frames = std::getenv("QUENVEL2_PROBE_FRAMES");
@@ -135,6 +139,19 @@ void EnterPhase(Phase phase, int64_t now) {
     probe.phaseStartNs = now;
 }
 
+// The frames from here on are the program's own: the probe only marks that they have begun.
+void EnterTimingOrHold(int64_t now) {
+    if (probe.readyPath == nullptr) {
+        EnterPhase(Timing, now);
+        return;
+    }
+    EnterPhase(Holding, now);
+    FILE* ready = std::fopen(probe.readyPath, "w");
+    if (ready != nullptr) {
+        std::fclose(ready);
+    }
+}
+
 long FramesInPhase() {
     return probe.frames - probe.phaseStartFrame;
 }
@@ -155,7 +172,7 @@ void OnFramePresented(SDL_Window* window, int64_t now) {
                 PushSpace(window, SDL_KEYDOWN);
                 EnterPhase(ReleasingSpace, now);
             } else {
-                EnterPhase(Timing, now);
+                EnterTimingOrHold(now);
             }
             return;
         case ReleasingSpace:
@@ -173,7 +190,7 @@ void OnFramePresented(SDL_Window* window, int64_t now) {
             return;
         case SettlingInPlay:
             if (FramesInPhase() >= WarmUpFrames) {
-                EnterPhase(Timing, now);
+                EnterTimingOrHold(now);
             }
             return;
         case Timing:
@@ -194,6 +211,8 @@ void OnFramePresented(SDL_Window* window, int64_t now) {
             if (probe.contextMadeSinceToggle) {
                 Finish(nullptr, now - probe.phaseStartNs);
             }
+            return;
+        case Holding:
             return;
     }
 }

@@ -1,7 +1,12 @@
-// The reference for the game's frame loop: the game's own window and OpenGL context, made by the
-// shell's own code, whose frames are only cleared and swapped.
+// The references for the game's frame loop: the game's own window and OpenGL context, made by the
+// shell's own code, whose frames are only cleared and swapped, or with --textured-quad also show
+// one textured quad the size of the title picture.
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <SDL2/SDL.h>
+
+#include <cstring>
+#include <vector>
 
 #include "shell/sdl/game_window.h"
 #include "shell/shell_constants.h"
@@ -13,9 +18,45 @@ bool QuitAsked(const SDL_Event& event) {
            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
+constexpr int QuadWidth = 256;
+constexpr int QuadHeight = 128;
+
+// A grey texture made and set up as the game makes its pictures' textures, and the scene's
+// projection.
+void PrepareTexturedQuad() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, WindowWidth, 0, WindowHeight);
+    const std::vector<unsigned char> texels(QuadWidth * QuadHeight * 4, 128);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, QuadWidth, QuadHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
+}
+
+void DrawTexturedQuad() {
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(192, 176);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2f(448, 176);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2f(448, 304);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2f(192, 304);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool texturedQuad = argc > 1 && std::strcmp(argv[1], "--textured-quad") == 0;
     // The same hints as the game sets before starting SDL's video.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, WindowClassName);
@@ -33,6 +74,9 @@ int main() {
         return ExitStartFailed;
     }
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    if (texturedQuad) {
+        PrepareTexturedQuad();
+    }
     bool running = true;
     while (running) {
         SDL_Event event;
@@ -40,6 +84,9 @@ int main() {
             running = running && !QuitAsked(event);
         }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (texturedQuad) {
+            DrawTexturedQuad();
+        }
         SDL_GL_SwapWindow(gameWindow.window);
     }
     gameWindow.DestroyGameWindow();

@@ -8,13 +8,15 @@
 
 #include "bench/bench_boards.h"
 #include "canvas/asset_build.h"
-#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
+#include "tools/offscreen_gl.h"
 
 namespace {
 
 KeyState keyState = {};
 TickMs now = 1000;
+// A time after a marking at which the marked tiles show: the second 200 ms phase of the blink.
+constexpr TickMs BlinkShownMs = 300;
 
 // A new game whose board is full and stays quiet: every frame draws a hundred tiles.
 void StartQuietGame() {
@@ -55,14 +57,16 @@ void BM_OrdinaryFrame(benchmark::State& state) {
 BENCHMARK(BM_OrdinaryFrame)->UseRealTime();
 
 // The drop that fills the board with one group: a search that marks all 100 tiles, each with its
-// refresh and upload of the score label, and the frame drawn after it.
+// refresh and upload of the score label, and the frame drawn after it in a phase of the blink
+// that shows every marked tile.
 void BM_HeaviestFrame(benchmark::State& state) {
     StartQuietGame();
     keyState[VkSpace] = 1;
     for (auto _ : state) {
         SetWholeBoardDrop();
-        UpdateGame(++now);
-        DrawScene(now);
+        now += BlinkMs;
+        UpdateGame(now);
+        DrawScene(now + BlinkShownMs);
         glFinish();
     }
     keyState[VkSpace] = 0;

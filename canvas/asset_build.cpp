@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "canvas/decimal_text.h"
+#include "canvas/font_table.h"
 #include "canvas/texture_canvas.h"
 #include "game/rules.h"
 #include "scene/renderer.h"
@@ -32,8 +33,10 @@ TextBlock textBlock;
 char scoreText[ScorePrefixLength + DecimalTextCapacity] = "Score: ";
 
 // False when no font can be had, so that the build fails rather than show tiles without digits.
+// The five tiles share one font, rasterised once.
 bool SetUpText(TextureCanvas& canvas, int cellHeight, TextColor color) {
-    canvas.font = CreateTextFont(FontFace, cellHeight);
+    canvas.font = SharedTextFont(FontFace, cellHeight);
+    canvas.fontShared = true;
     SetTextColour(canvas.dc, color);
     return canvas.font != nullptr;
 }
@@ -57,6 +60,19 @@ void DeletePreviousTextures() {
     DeleteTexture(titleTexture);
 }
 
+// The canvases go before the fonts they draw with.
+void ReleasePreviousBuild() {
+    ReleaseCanvas(scoreLabel);
+    for (TextureCanvas& canvas : tileCanvas) {
+        ReleaseCanvas(canvas);
+    }
+    ReleaseCanvas(messageLabel);
+    ReleaseCanvas(gameOverPicture);
+    ReleaseCanvas(titlePicture);
+    ReleaseSharedFonts();
+    DeletePreviousTextures();
+}
+
 bool BuildTile(int value) {
     TextureCanvas& canvas = tileCanvas[value - 1];
     if (!canvas.CreateBlank(64, 64)) {
@@ -78,7 +94,7 @@ bool BuildTile(int value) {
 bool InitializeGame(KeyState& keyState, TickMs seed) {
     keys = keyState;
     InitializeScene();
-    DeletePreviousTextures();
+    ReleasePreviousBuild();
 
     // Fault mended: see docs/behaviour.md, "The score label holds every score".
     if (!scoreLabel.CreateBlank(128, 16)) {

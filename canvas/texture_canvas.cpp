@@ -88,7 +88,7 @@ void ReleaseCanvas(TextureCanvas& canvas) {
     if (canvas.bitmap != nullptr) {
         DeleteImage(canvas.bitmap);
     }
-    if (canvas.font != nullptr) {
+    if (canvas.font != nullptr && !canvas.fontShared) {
         DeleteTextFont(canvas.font);
     }
     if (canvas.picture != nullptr) {

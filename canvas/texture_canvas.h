@@ -18,6 +18,8 @@ struct TextureCanvas {
     uint8_t* pixels;
     Picture* picture;
     Font* font;
+    // Set when font is one of the shared fonts, which the canvas draws with but does not delete.
+    bool fontShared;
     // The image that text is drawn into before its colour-keyed copy into pixels; made with the
     // canvas and kept selected in dc, so that redrawing a label allocates nothing.
     Image* textImage;

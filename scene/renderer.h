@@ -14,6 +14,8 @@ extern unsigned int messageTexture;
 extern unsigned int titleTexture;
 
 void InitializeScene();
+// One frame: the title, or the grid, every tile of the piece and board (marked ones by the blink),
+// the score label and, after a game, the game-over picture and message.
 void DrawScene(TickMs now);
-void DrawTile(int row, int col, int value);
+// One whole texture on a rectangle of the scene, in white.
 void DrawTexturedQuad(unsigned int texture, float x0, float y0, float x1, float y1);

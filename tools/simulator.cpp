@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "canvas/asset_build.h"
-#include "tools/frame_png.h"
 #include "game/rules.h"
-#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
+#include "tools/frame_png.h"
+#include "tools/offscreen_gl.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "canvas/multiply_divide.h"
 #include "canvas/linux/drawing_handles.h"
+#include "canvas/multiply_divide.h"
 
 namespace {
 

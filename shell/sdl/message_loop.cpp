@@ -7,6 +7,7 @@
 
 #include "game/rules.h"
 #include "scene/renderer.h"
+#include "shell/sdl/frame_pacing.h"
 #include "shell/sdl/key_mapping.h"
 #include "shell/sdl/monotonic_tick.h"
 #include "shell/sdl/shell_signals.h"
@@ -58,7 +59,14 @@ void HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
         return;
     }
     // A repeated key-down stores 1 again.
-    (*gameWindow.keys)[code] = event.type == SDL_KEYDOWN ? 1 : 0;
+    int& key = (*gameWindow.keys)[code];
+    const int down = event.type == SDL_KEYDOWN ? 1 : 0;
+    const bool changed = key != down;
+    key = down;
+    // The rules see every change, even a key that goes down and up before the next frame.
+    if (changed) {
+        UpdateGame(ReadTick());
+    }
 }
 
 // The signal flags, looked at between events: the same as message 1025 and a close request.
@@ -79,7 +87,7 @@ void RunFrame(GameWindow& gameWindow) {
     // Escape released on the title ends the process inside this call.
     UpdateGame(now);
     DrawScene(now);
-    SDL_GL_SwapWindow(gameWindow.window);
+    SwapFrameBuffers(gameWindow);
 }
 
 }  // namespace
@@ -105,6 +113,7 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
 
 void RunMessageLoop(GameWindow& gameWindow) {
     SDL_Event event;
+    StartFramePacing(gameWindow);
     for (;;) {
         while (SDL_PollEvent(&event) != 0) {
             if (!HandleWindowEvent(gameWindow, event)) {
@@ -121,6 +130,8 @@ void RunMessageLoop(GameWindow& gameWindow) {
             }
             continue;
         }
-        RunFrame(gameWindow);
+        if (NextFrameIsDue()) {
+            RunFrame(gameWindow);
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "game/rules.h"
 #include "scene/renderer.h"
 #include "shell/shell_constants.h"
+#include "shell/win32/frame_pacing.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
 
@@ -19,7 +20,17 @@ void RunFrame(const GameWindow& game) {
     const TickMs now = GetTickCount();
     UpdateGame(now);
     DrawScene(now);
-    SwapBuffers(game.deviceContext);
+    SwapFrameBuffers(game);
+}
+
+// The rules see every change, even a key that goes down and up before the next frame.
+void StoreKey(const GameWindow& game, WPARAM code, int down) {
+    int& key = (*game.keys)[code];
+    const bool changed = key != down;
+    key = down;
+    if (changed) {
+        UpdateGame(GetTickCount());
+    }
 }
 
 // A size change keeps the scene's 640x480 projection, so the picture stretches instead of going
@@ -54,7 +65,9 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             }
             break;
         case WM_PAINT:
-            RunFrame(*game);
+            if (NextFrameIsDue()) {
+                RunFrame(*game);
+            }
             return 0;
         case WM_CLOSE:
             PostMessageA(game->window, WM_QUIT, 0, 0);
@@ -65,7 +78,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_KEYDOWN:
         case WM_KEYUP:
             if (wParam < KeyCount) {
-                (*game->keys)[wParam] = message == WM_KEYDOWN ? 1 : 0;
+                StoreKey(*game, wParam, message == WM_KEYDOWN ? 1 : 0);
                 return 0;
             }
             break;
@@ -85,9 +98,11 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 // Retrieves only the game window's messages until its quit message; waits while minimized.
 void RunMessageLoop(const GameWindow& game) {
     MSG message;
+    StartFramePacing();
     for (;;) {
         if (PeekMessageA(&message, game.window, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) {
+                StopFramePacing();
                 return;
             }
             DispatchMessageA(&message);

@@ -64,6 +64,23 @@ TEST_F(AssetBuildTest, EachTileIsItsFillColourWithANearBlackDigit) {
     }
 }
 
+// The five tiles share one font; each still shows exactly what a font of its own draws.
+TEST_F(AssetBuildTest, EachTileIsTheTileThatAFontOfItsOwnDraws) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    const char* digits[] = {"1", "2", "3", "4", "5"};
+    for (int value = 1; value <= HighestTileValue; ++value) {
+        TextureCanvas own{};
+        ASSERT_TRUE(own.CreateBlank(64, 64));
+        const FillColor fill = TileFillColor(value);
+        FillCanvas(own, fill.red, fill.green, fill.blue);
+        own.font = CreateTextFont("Arial", 64);
+        SetTextColour(own.dc, MakeTextColor(1, 0, 0));
+        own.RenderText(TextBlock{digits[value - 1]}, AlignCenter);
+        EXPECT_EQ(ReadTexture(tileTexture[value - 1]).rgba, CanvasImage(own).rgba) << value;
+        ReleaseCanvas(own);
+    }
+}
+
 TEST_F(AssetBuildTest, TheScoreLabelFollowsANewGameAndEveryPoint) {
     ASSERT_TRUE(InitializeGame(keyState, 1));
     StartNewGame();

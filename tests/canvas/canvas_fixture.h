@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "canvas/texture_canvas.h"
-#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
+#include "tools/offscreen_gl.h"
 
 using Bytes = std::array<uint8_t, 4>;
 

@@ -10,8 +10,8 @@
 #include "allocation_counter.h"
 #include "canvas/asset_build.h"
 #include "game/rules.h"
-#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
+#include "tools/offscreen_gl.h"
 
 namespace {
 

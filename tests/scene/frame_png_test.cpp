@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/frame_png.h"
 #include "scene_fixture.h"
+#include "tools/frame_png.h"
 
 namespace {
 

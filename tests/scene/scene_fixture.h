@@ -11,8 +11,8 @@
 #include <ostream>
 #include <vector>
 
-#include "tools/offscreen_gl.h"
 #include "scene/renderer.h"
+#include "tools/offscreen_gl.h"
 
 constexpr Rgb White{255, 255, 255};
 

@@ -1,0 +1,54 @@
+// The frame pacer's decision and deadlines, in nanoseconds of a monotonic clock.
+#include "shell/frame_pacer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int DefaultRefreshHz = 60;
+constexpr int64_t NsPerSecond = 1000000000;
+
+bool UnpacedAsked() {
+    const char* value = std::getenv(UnpacedVariable);
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+}  // namespace
+
+FramePacer StartFramePacer(int refreshHz) {
+    FramePacer pacer{};
+    pacer.periodNs = NsPerSecond / (refreshHz > 0 ? refreshHz : DefaultRefreshHz);
+    // With unpaced frames asked for, the pacer counts its swaps as timed and never paces.
+    pacer.swapsTimed = UnpacedAsked() ? MeasuredSwaps : 0;
+    return pacer;
+}
+
+void NoteSwap(FramePacer& pacer, int64_t swapNs) {
+    if (pacer.swapsTimed >= MeasuredSwaps) {
+        return;
+    }
+    pacer.swapNs[pacer.swapsTimed++] = swapNs;
+    if (pacer.swapsTimed < MeasuredSwaps) {
+        return;
+    }
+    int64_t* middle = pacer.swapNs + MeasuredSwaps / 2;
+    std::nth_element(pacer.swapNs, middle, pacer.swapNs + MeasuredSwaps);
+    pacer.paced = *middle < pacer.periodNs / 4;
+}
+
+int64_t TimeToNextFrame(FramePacer& pacer, int64_t nowNs) {
+    if (!pacer.paced) {
+        return 0;
+    }
+    // No frame paced yet, or a stall of a whole period: the next frame is due now.
+    if (pacer.deadlineNs == 0 || nowNs - pacer.deadlineNs >= pacer.periodNs) {
+        pacer.deadlineNs = nowNs;
+    }
+    if (nowNs < pacer.deadlineNs) {
+        return pacer.deadlineNs - nowNs;
+    }
+    pacer.deadlineNs += pacer.periodNs;
+    return 0;
+}
