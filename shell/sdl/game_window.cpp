@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "scene/letterbox.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/shell_signals.h"
 #include "shell/shell_constants.h"
@@ -155,7 +156,7 @@ void GameWindow::DestroyGameWindow() {
 }
 
 void ResizeView(int width, int height) {
-    glViewport(0, 0, width, height);
+    SetLetterboxViewport(width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     const float aspect = static_cast<float>(width) / static_cast<float>(height);

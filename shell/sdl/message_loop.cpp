@@ -2,10 +2,10 @@
 // loop and window procedure.
 #include "shell/sdl/message_loop.h"
 
-#include <GL/gl.h>
 #include <SDL2/SDL.h>
 
 #include "game/rules.h"
+#include "scene/letterbox.h"
 #include "scene/renderer.h"
 #include "shell/sdl/key_mapping.h"
 #include "shell/sdl/monotonic_tick.h"
@@ -21,13 +21,13 @@ bool IsForWindow(const GameWindow& gameWindow, Uint32 windowId) {
     return windowId == SDL_GetWindowID(gameWindow.window);
 }
 
-// The scene's 640 by 480 projection stays in force; only the viewport follows the client area,
-// so the scene is stretched and never lost.
+// The scene's 640 by 480 projection stays in force; only the viewport follows the drawable area,
+// letterboxed, so the scene keeps its shape and is never lost.
 void FitViewportToClient(const GameWindow& gameWindow) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(gameWindow.window, &width, &height);
-    glViewport(0, 0, width, height);
+    SetLetterboxViewport(width, height);
 }
 
 bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
@@ -104,6 +104,9 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
 }
 
 void RunMessageLoop(GameWindow& gameWindow) {
+    // The window may have been given another size than asked for: the fallback window of a
+    // refused mode, or a desktop that scales.
+    FitViewportToClient(gameWindow);
     SDL_Event event;
     for (;;) {
         while (SDL_PollEvent(&event) != 0) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "scene/letterbox.h"
 #include "shell/shell_constants.h"
 #include "shell/win32/error_report.h"
 
@@ -130,7 +131,7 @@ void GameWindow::DestroyGameWindow() {
 }
 
 void ResizeView(int width, int height) {
-    glViewport(0, 0, width, height);
+    SetLetterboxViewport(width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     const float aspect = static_cast<float>(width) / static_cast<float>(height);

@@ -2,9 +2,8 @@
 // key messages into the keyboard state.
 #include <windows.h>
 
-#include <GL/gl.h>
-
 #include "game/rules.h"
+#include "scene/letterbox.h"
 #include "scene/renderer.h"
 #include "shell/shell_constants.h"
 #include "shell/win32/game_window.h"
@@ -22,10 +21,19 @@ void RunFrame(const GameWindow& game) {
     SwapBuffers(game.deviceContext);
 }
 
-// A size change keeps the scene's 640x480 projection, so the picture stretches instead of going
-// blank under a perspective projection.
+// A size change keeps the scene's 640x480 projection, so the picture is letterboxed instead of
+// going blank under a perspective projection.
 void ResizeViewport(LPARAM lParam) {
-    glViewport(0, 0, LOWORD(lParam), HIWORD(lParam));
+    SetLetterboxViewport(LOWORD(lParam), HIWORD(lParam));
+}
+
+// The client area may differ from the size asked for: the fallback window of a refused mode is
+// smaller by its frame.
+void FitViewportToClient(const GameWindow& game) {
+    RECT client{};
+    if (GetClientRect(game.window, &client)) {
+        SetLetterboxViewport(client.right - client.left, client.bottom - client.top);
+    }
 }
 
 }  // namespace
@@ -84,6 +92,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 // Retrieves only the game window's messages until its quit message; waits while minimized.
 void RunMessageLoop(const GameWindow& game) {
+    FitViewportToClient(game);
     MSG message;
     for (;;) {
         if (PeekMessageA(&message, game.window, 0, 0, PM_REMOVE)) {
