@@ -90,6 +90,10 @@ void UpdateMovement(TickMs now) {
 void InitializeRules(TickMs seed) {
     std::srand(seed);
     gameState = StateTitle;
+    ReleaseKeyLatches();
+}
+
+void ReleaseKeyLatches() {
     spaceHeld = false;
     escapeHeld = false;
     moveLatched = false;
