@@ -17,6 +17,7 @@
 
 bool appRunning;
 bool fullscreenWanted;
+bool gameKeptAcrossSwitch;
 
 namespace {
 
@@ -88,7 +89,10 @@ int main() {
             status = ExitStartFailed;
             break;
         }
-        if (InitializeGame(keyState, ReadTick())) {
+        const bool built = gameKeptAcrossSwitch ? RebuildKeepingGame(keyState)
+                                                : InitializeGame(keyState, ReadTick());
+        gameKeptAcrossSwitch = false;
+        if (built) {
             RunMessageLoop(gameWindow);
         } else {
             ReportFailedStep("building the game's textures and pictures",

@@ -7,9 +7,11 @@
 #include "game/rules.h"
 #include "scene/letterbox.h"
 #include "scene/renderer.h"
+#include "shell/sdl/held_switch_key.h"
 #include "shell/sdl/key_mapping.h"
 #include "shell/sdl/monotonic_tick.h"
 #include "shell/sdl/shell_signals.h"
+#include "shell/sdl/switch_keys.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED:
             gameWindow.isVisible = 0;
             return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SettleHeldSwitchKey(gameWindow.window);
+            return true;
         case SDL_WINDOWEVENT_CLOSE:
             appRunning = false;
             return false;
@@ -49,16 +54,36 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
     }
 }
 
-void HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
+// Alt+Enter and F11 end the pass for the other display mode and keep the game. One press makes
+// one switch: neither the key's auto-repeat nor its hold into the new window switches again.
+bool HandleSwitchKey(const SDL_KeyboardEvent& event) {
+    if (!IsDisplaySwitchPress(event) || IsHeldSinceSwitch(event.keysym.sym)) {
+        return true;
+    }
+    HoldSwitchKey(event.keysym.sym);
+    fullscreenWanted = !fullscreenWanted;
+    gameKeptAcrossSwitch = true;
+    return false;
+}
+
+// False when the key ends the pass.
+bool HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
+    if (event.type == SDL_KEYUP) {
+        NoteKeyUp(event.keysym.sym);
+    }
+    if (IsDisplaySwitchKey(event.keysym)) {
+        return HandleSwitchKey(event);
+    }
     if (IsSystemKey(event.keysym)) {
-        return;
+        return true;
     }
     const int code = VirtualKeyOf(event.keysym.sym);
     if (code < 0 || code >= KeyCount) {
-        return;
+        return true;
     }
     // A repeated key-down stores 1 again.
     (*gameWindow.keys)[code] = event.type == SDL_KEYDOWN ? 1 : 0;
+    return true;
 }
 
 // The signal flags, looked at between events: the same as message 1025 and a close request.
@@ -69,6 +94,7 @@ bool HandleSignals() {
     }
     if (TakeToggleRequest()) {
         fullscreenWanted = !fullscreenWanted;
+        gameKeptAcrossSwitch = false;
         return false;
     }
     return true;
@@ -94,10 +120,7 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
                    HandleWindowChange(gameWindow, event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (IsForWindow(gameWindow, event.key.windowID)) {
-                HandleKey(gameWindow, event.key);
-            }
-            return true;
+            return !IsForWindow(gameWindow, event.key.windowID) || HandleKey(gameWindow, event.key);
         default:
             return true;
     }
