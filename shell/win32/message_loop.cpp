@@ -8,11 +8,20 @@
 #include "shell/shell_constants.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
+#include "shell/win32/switch_keys.h"
 
 bool appRunning;
 bool fullscreenWanted;
+bool gameKeptAcrossSwitch;
 
 namespace {
+
+// Set once this pass has asked for the other display mode; later switch keys wait for the new
+// window.
+bool switchUnderWay;
+// After Alt+Enter the release of Alt is the switch's too: taken by the default processing, a
+// release of Alt whose other key it never saw would open the window menu.
+bool altReleaseTaken;
 
 void RunFrame(const GameWindow& game) {
     const TickMs now = GetTickCount();
@@ -36,6 +45,34 @@ void FitViewportToClient(const GameWindow& game) {
     }
 }
 
+// Alt+Enter and F11 end the pass for the other display mode and keep the game.
+void HandleSwitchKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (switchUnderWay || !IsDisplaySwitchPress(message, wParam, lParam)) {
+        return;
+    }
+    switchUnderWay = true;
+    altReleaseTaken = message == WM_SYSKEYDOWN;
+    fullscreenWanted = !fullscreenWanted;
+    gameKeptAcrossSwitch = true;
+    PostMessageA(window, WM_QUIT, 0, 0);
+}
+
+// True for the release of Alt that ends an Alt+Enter; a new press of Alt forgets it.
+bool TakesAltRelease(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (wParam != VK_MENU) {
+        return false;
+    }
+    if (message == WM_SYSKEYDOWN && !IsAutoRepeat(lParam)) {
+        altReleaseTaken = false;
+        return false;
+    }
+    if ((message == WM_SYSKEYUP || message == WM_KEYUP) && altReleaseTaken) {
+        altReleaseTaken = false;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -48,6 +85,13 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     if (game == nullptr) {
         return DefWindowProcA(window, message, wParam, lParam);
+    }
+    if (IsDisplaySwitchKey(message, wParam, lParam)) {
+        HandleSwitchKey(window, message, wParam, lParam);
+        return 0;
+    }
+    if (TakesAltRelease(message, wParam, lParam)) {
+        return 0;
     }
     switch (message) {
         case WM_SIZE:
@@ -84,6 +128,8 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             break;
         case ToggleFullscreenMessage:
             fullscreenWanted = !fullscreenWanted;
+            gameKeptAcrossSwitch = false;
+            switchUnderWay = true;
             PostMessageA(window, WM_QUIT, 0, 0);
             break;
     }
@@ -92,6 +138,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 // Retrieves only the game window's messages until its quit message; waits while minimized.
 void RunMessageLoop(const GameWindow& game) {
+    switchUnderWay = false;
     FitViewportToClient(game);
     MSG message;
     for (;;) {
