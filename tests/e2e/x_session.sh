@@ -222,3 +222,68 @@ game_over_is_shown() {
   (($(count_pixels 200 210 240 60 'r < 60 && g < 60 && b < 60') > 500)) &&
     (($(count_pixels 192 272 256 16 'b > 150 && r < 100 && g < 100') > 20))
 }
+
+# The whole board as 100 tile values, row by row, in the last screenshot.
+board_values() {
+  local row column values=""
+  for row in 0 1 2 3 4 5 6 7 8 9; do
+    for column in 0 1 2 3 4 5 6 7 8 9; do
+      values+=$(tile_at "$row" "$column")
+    done
+  done
+  echo "$values"
+}
+
+# The score label (scene 170..234 by 0..16) of the last screenshot, as a checksum of its pixels.
+score_label_sum() {
+  convert -size "${SHOT_WIDTH}x$(($(stat -c %s "$SHOT") / 3 / SHOT_WIDTH))" -depth 8 "rgb:$SHOT" \
+    -crop 64x16+170+464 +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# What the player sees of a game: the board, the hanging piece and the score label.
+screen_state() {
+  echo "$(board_values) $(piece_cells) $(score_label_sum)"
+}
+
+game_state_is() {
+  shoot && [[ $(screen_state) == "$1" ]]
+}
+
+# settled_for SECONDS: the screen has shown one game state for that long, longer than a blink
+# (tiles shown and hidden in 200 ms phases) when more than a second; the state is in SETTLED.
+SETTLED=""
+SETTLED_SINCE=0
+settled_for() {
+  shoot || return 1
+  local state now
+  state=$(screen_state)
+  now=$EPOCHREALTIME
+  if [[ $state != "$SETTLED" ]]; then
+    SETTLED=$state
+    SETTLED_SINCE=$now
+    return 1
+  fi
+  awk -v now="$now" -v since="$SETTLED_SINCE" -v wanted="$1" 'BEGIN { exit !(now - since >= wanted) }'
+}
+
+wait_for_settled_game() {
+  SETTLED=""
+  wait_until 20 "$1" settled_for 1.5
+}
+
+# drop_until_score: drops pieces, a column further right each time, until the score label
+# changes; every drop must land tiles or score. Leaves the settled game in SETTLED.
+drop_until_score() {
+  wait_for_settled_game "the game before the drops"
+  local before=$SETTLED score_before drop board_before
+  score_before=$(awk '{ print $NF }' <<<"$before")
+  for drop in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    board_before=$(awk '{ print $1 }' <<<"$SETTLED")
+    tap_key space
+    wait_for_settled_game "the board after drop $drop"
+    [[ $(awk '{ print $NF }' <<<"$SETTLED") != "$score_before" ]] && return 0
+    [[ $(awk '{ print $1 }' <<<"$SETTLED") != "$board_before" ]] || fail "drop $drop landed nothing"
+    tap_key Right
+  done
+  fail "twelve drops scored nothing"
+}

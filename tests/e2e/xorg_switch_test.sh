@@ -1,0 +1,77 @@
+# Alt+Enter and F11 on Xorg with the dummy driver: in play, with tiles on the board and a score,
+# each switch goes between fullscreen and a window and shows the same board, piece and score;
+# Enter after Alt was let go, and a held F11, switch nothing more; a drop after the switches lands
+# and scores; Escape's exit gives the desktop its mode back.
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+
+[[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
+start_x_server xorg
+
+press_keys() {
+  focus_window "$WINDOW" || true
+  xdotool key "$1"
+}
+
+# switch_with KEYS WIDTH HEIGHT: the keys bring a new window with the display in the given mode,
+# showing the game as it was.
+switch_with() {
+  local state=$SETTLED
+  press_keys "$1"
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the display in $2x$3 after $1" display_mode_is "$2" "$3"
+  wait_until 10 "the same board, piece and score after $1" game_state_is "$state"
+}
+
+start_game
+wait_for_game_window
+wait_until 10 "the display in 640x480" display_mode_is 640 480
+wait_until 10 "the title" title_is_shown
+start_play "play"
+drop_until_score
+[[ $(awk '{ print $1 }' <<<"$SETTLED") =~ [1-5] ]] || fail "no tile stayed on the board"
+tap_key Right
+wait_for_settled_game "the piece one column right"
+
+switch_with alt+Return 1024 768
+switch_with alt+Return 640 480
+switch_with F11 1024 768
+switch_with F11 640 480
+switch_with alt+KP_Enter 1024 768
+switch_with Alt_R+Return 640 480
+
+# Enter after Alt was let go is an Enter alone: the same window then moves the piece.
+focus_window "$WINDOW"
+xdotool keydown alt keyup alt key Return
+before=$(piece_cells)
+tap_key Left
+wait_until 10 "the piece to move left" eval '[[ $(shoot && piece_cells) != "$before" ]]'
+[[ $(find_window "Quenvel2 - A Game by Tobrel (Hespengar)") == "$WINDOW" ]] ||
+  fail "Enter after Alt was released switched the display"
+
+# A held F11 switches once: its auto-repeat into the new window switches nothing more.
+wait_for_settled_game "the game before F11 is held"
+state=$SETTLED
+focus_window "$WINDOW"
+xdotool keydown F11
+wait_for_game_window "$WINDOW"
+wait_until 10 "the window for the held F11" display_mode_is 1024 768
+wait_until 10 "the game in the window of the held F11" game_state_is "$state"
+if poll_for 3 game_window_is_new "$WINDOW"; then
+  xdotool keyup F11
+  fail "a held F11 switched again"
+fi
+xdotool keyup F11
+display_mode_is 1024 768 || fail "a held F11 left the display in $(xrandr | head -n1)"
+switch_with F11 640 480
+
+drop_until_score
+
+tap_key Escape
+wait_until 10 "the game-over screen" game_over_is_shown
+tap_key Escape
+wait_until 10 "the title" title_is_shown
+tap_key Escape
+wait_for_game_end
+[[ $GAME_STATUS -eq 1 ]] || fail "Escape on the title ended the game with status $GAME_STATUS, not 1"
+display_mode_is 1024 768 || fail "the display was left in $(xrandr | head -n1)"
+echo "PASS"
