@@ -19,9 +19,6 @@ namespace {
 // Set once this pass has asked for the other display mode; later switch keys wait for the new
 // window.
 bool switchUnderWay;
-// After Alt+Enter the release of Alt is the switch's too: taken by the default processing, a
-// release of Alt whose other key it never saw would open the window menu.
-bool altReleaseTaken;
 
 void RunFrame(const GameWindow& game) {
     const TickMs now = GetTickCount();
@@ -51,26 +48,9 @@ void HandleSwitchKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return;
     }
     switchUnderWay = true;
-    altReleaseTaken = message == WM_SYSKEYDOWN;
     fullscreenWanted = !fullscreenWanted;
     gameKeptAcrossSwitch = true;
     PostMessageA(window, WM_QUIT, 0, 0);
-}
-
-// True for the release of Alt that ends an Alt+Enter; a new press of Alt forgets it.
-bool TakesAltRelease(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (wParam != VK_MENU) {
-        return false;
-    }
-    if (message == WM_SYSKEYDOWN && !IsAutoRepeat(lParam)) {
-        altReleaseTaken = false;
-        return false;
-    }
-    if ((message == WM_SYSKEYUP || message == WM_KEYUP) && altReleaseTaken) {
-        altReleaseTaken = false;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -88,9 +68,6 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     if (IsDisplaySwitchKey(message, wParam, lParam)) {
         HandleSwitchKey(window, message, wParam, lParam);
-        return 0;
-    }
-    if (TakesAltRelease(message, wParam, lParam)) {
         return 0;
     }
     switch (message) {

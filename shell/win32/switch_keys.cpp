@@ -12,11 +12,12 @@ bool IsKeyMessage(UINT message) {
            message == WM_SYSKEYUP;
 }
 
-}  // namespace
-
+// A key-down sent again for a key already down: the auto-repeat of a held key.
 bool IsAutoRepeat(LPARAM lParam) {
     return (lParam & PreviouslyDownBit) != 0;
 }
+
+}  // namespace
 
 bool IsDisplaySwitchKey(UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam == VK_F11) {
@@ -28,6 +29,5 @@ bool IsDisplaySwitchKey(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool IsDisplaySwitchPress(UINT message, WPARAM wParam, LPARAM lParam) {
     const bool keyDown = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-    return keyDown && (lParam & PreviouslyDownBit) == 0 &&
-           IsDisplaySwitchKey(message, wParam, lParam);
+    return keyDown && !IsAutoRepeat(lParam) && IsDisplaySwitchKey(message, wParam, lParam);
 }

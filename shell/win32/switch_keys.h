@@ -8,8 +8,5 @@
 // an ordinary key. None of these messages reaches the key state or the default processing.
 bool IsDisplaySwitchKey(UINT message, WPARAM wParam, LPARAM lParam);
 
-// A key-down sent again for a key already down: the auto-repeat of a held key.
-bool IsAutoRepeat(LPARAM lParam);
-
 // The first key-down of a switch key; the auto-repeat of a held one switches nothing.
 bool IsDisplaySwitchPress(UINT message, WPARAM wParam, LPARAM lParam);

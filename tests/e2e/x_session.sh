@@ -287,3 +287,39 @@ drop_until_score() {
   done
   fail "twelve drops scored nothing"
 }
+
+# press_keys KEYS: one press and release of a key combination, as xdotool names it.
+press_keys() {
+  focus_window "$WINDOW" || true
+  xdotool key "$1"
+}
+
+# switch_with KEYS WIDTH HEIGHT: the keys bring a new window with the display in the given mode,
+# showing the game as it was.
+switch_with() {
+  local state=$SETTLED
+  press_keys "$1"
+  expect_switched_game "$1" "$2" "$3" "$state"
+}
+
+# expect_switched_game KEYS WIDTH HEIGHT STATE
+expect_switched_game() {
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the display in $2x$3 after $1" display_mode_is "$2" "$3"
+  wait_until 10 "the same board, piece and score after $1" game_state_is "$4"
+}
+
+# hold_switch_key KEY WIDTH HEIGHT: the key held down switches once to the given mode, and not
+# again while its auto-repeat reaches the new window.
+hold_switch_key() {
+  local state=$SETTLED
+  focus_window "$WINDOW"
+  xdotool keydown "$1"
+  expect_switched_game "held $1" "$2" "$3" "$state"
+  if poll_for 3 game_window_is_new "$WINDOW"; then
+    xdotool keyup "$1"
+    fail "a held $1 switched again"
+  fi
+  xdotool keyup "$1"
+  display_mode_is "$2" "$3" || fail "a held $1 left the display in $(xrandr | head -n1)"
+}

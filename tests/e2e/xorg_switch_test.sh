@@ -7,21 +7,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
 start_x_server xorg
 
-press_keys() {
-  focus_window "$WINDOW" || true
-  xdotool key "$1"
-}
-
-# switch_with KEYS WIDTH HEIGHT: the keys bring a new window with the display in the given mode,
-# showing the game as it was.
-switch_with() {
-  local state=$SETTLED
-  press_keys "$1"
-  wait_for_game_window "$WINDOW"
-  wait_until 10 "the display in $2x$3 after $1" display_mode_is "$2" "$3"
-  wait_until 10 "the same board, piece and score after $1" game_state_is "$state"
-}
-
 start_game
 wait_for_game_window
 wait_until 10 "the display in 640x480" display_mode_is 640 480
@@ -48,21 +33,11 @@ wait_until 10 "the piece to move left" eval '[[ $(shoot && piece_cells) != "$bef
 [[ $(find_window "Quenvel2 - A Game by Tobrel (Hespengar)") == "$WINDOW" ]] ||
   fail "Enter after Alt was released switched the display"
 
-# A held F11 switches once: its auto-repeat into the new window switches nothing more.
+# A held F11 or Alt+Enter switches once: the auto-repeat into the new window switches nothing.
 wait_for_settled_game "the game before F11 is held"
-state=$SETTLED
-focus_window "$WINDOW"
-xdotool keydown F11
-wait_for_game_window "$WINDOW"
-wait_until 10 "the window for the held F11" display_mode_is 1024 768
-wait_until 10 "the game in the window of the held F11" game_state_is "$state"
-if poll_for 3 game_window_is_new "$WINDOW"; then
-  xdotool keyup F11
-  fail "a held F11 switched again"
-fi
-xdotool keyup F11
-display_mode_is 1024 768 || fail "a held F11 left the display in $(xrandr | head -n1)"
-switch_with F11 640 480
+hold_switch_key F11 1024 768
+wait_for_settled_game "the game before Alt+Enter is held"
+hold_switch_key alt+Return 640 480
 
 drop_until_score
 

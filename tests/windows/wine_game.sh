@@ -2,14 +2,23 @@
 # box, the window's place and size, and the board. Sourced after tests/e2e/x_session.sh and
 # wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE (post_toggle_message.exe).
 
-# The game draws into a 640 by 480 viewport anchored at the client area's bottom-left corner,
-# which in the fallback window of a refused mode switch is larger than the client area. The
-# screenshot is laid out as that viewport, so that scene positions are the same in every mode;
-# what lies outside the client area stays white like the scene's background.
+# The game draws the scene letterboxed into the client area: as large as fits, centred, 4:3. The
+# screenshot is that rectangle scaled back to 640 by 480, so that scene positions are the same in
+# every mode, also in the fallback window of a refused mode switch, whose client area is smaller.
 shoot() {
   xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
-  convert "xwd:$RUN/shot.xwd" -background white -gravity SouthWest -extent 640x480 -depth 8 \
-    "rgb:$SHOT" || return 1
+  local width height
+  read -r width height <<<"$(identify -format '%w %h' "xwd:$RUN/shot.xwd")" || return 1
+  local boxWidth=$width boxHeight=$height
+  if ((width * 480 > height * 640)); then
+    boxWidth=$(((height * 640 + 240) / 480))
+  else
+    boxHeight=$(((width * 480 + 320) / 640))
+  fi
+  # The viewport's offset counts from the bottom, rounded down; the picture's from the top.
+  local left=$(((width - boxWidth) / 2)) top=$((height - boxHeight - (height - boxHeight) / 2))
+  convert "xwd:$RUN/shot.xwd" -crop "${boxWidth}x$boxHeight+$left+$top" +repage \
+    -resize '640x480!' -depth 8 "rgb:$SHOT" || return 1
   SHOT_WIDTH=640
 }
 
