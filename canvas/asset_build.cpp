@@ -89,9 +89,8 @@ bool BuildTile(int value) {
     return true;
 }
 
-}  // namespace
-
-bool InitializeGame(KeyState& keyState, TickMs seed) {
+// Every canvas and texture in the current context; the rules are left as they are.
+bool BuildAssets(KeyState& keyState) {
     keys = keyState;
     InitializeScene();
     ReleasePreviousBuild();
@@ -129,8 +128,31 @@ bool InitializeGame(KeyState& keyState, TickMs seed) {
     messageTexture = UploadTexture(messageLabel);
     gameOverTexture = UploadTexture(gameOverPicture);
     titleTexture = UploadTexture(titlePicture);
+    return true;
+}
 
+}  // namespace
+
+bool InitializeGame(KeyState& keyState, TickMs seed) {
+    if (!BuildAssets(keyState)) {
+        return false;
+    }
     InitializeRules(seed);
+    return true;
+}
+
+bool RebuildKeepingGame(KeyState& keyState) {
+    if (!BuildAssets(keyState)) {
+        return false;
+    }
+    ReleaseKeyLatches();
+    // The new labels are blank; the title shows neither of them.
+    if (gameState != StateTitle) {
+        RefreshScoreLabel();
+    }
+    if (gameState == StateGameOver) {
+        RefreshMessageLabel();
+    }
     return true;
 }
 

@@ -94,6 +94,10 @@ void UpdateMovement(TickMs now) {
 void InitializeRules(TickMs seed) {
     std::srand(seed);
     gameState = StateTitle;
+    ReleaseKeyLatches();
+}
+
+void ReleaseKeyLatches() {
     spaceHeld = false;
     escapeHeld = false;
     moveLatched = false;

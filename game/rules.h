@@ -59,6 +59,8 @@ void NewPiece();
 
 // Frame update and game flow.
 void InitializeRules(TickMs seed);
+// Forgets every key seen held, as when a new window starts with all keys up.
+void ReleaseKeyLatches();
 void UpdateGame(TickMs now);
 void StartNewGame();
 void DropPiece(TickMs now);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "scene/letterbox.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/shell_signals.h"
 #include "shell/shell_constants.h"
@@ -157,7 +158,7 @@ void GameWindow::DestroyGameWindow() {
 // Kept on purpose (docs/behaviour.md): the perspective set here at window creation is replaced by
 // the scene's 640x480 projection when the start-up build runs.
 void ResizeView(int width, int height) {
-    glViewport(0, 0, width, height);
+    SetLetterboxViewport(width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     const float aspect = static_cast<float>(width) / static_cast<float>(height);

@@ -19,6 +19,7 @@
 
 bool appRunning;
 bool fullscreenWanted;
+bool gameKeptAcrossSwitch;
 
 namespace {
 
@@ -97,7 +98,10 @@ int main(int argc, char** argv) {
             status = ExitStartFailed;
             break;
         }
-        if (InitializeGame(keyState, ReadTick())) {
+        const bool built = gameKeptAcrossSwitch ? RebuildKeepingGame(keyState)
+                                                : InitializeGame(keyState, ReadTick());
+        gameKeptAcrossSwitch = false;
+        if (built) {
             RunMessageLoop(gameWindow);
         } else {
             ReportFailedStep("building the game's textures and pictures",

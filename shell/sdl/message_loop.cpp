@@ -2,15 +2,17 @@
 // loop and window procedure.
 #include "shell/sdl/message_loop.h"
 
-#include <GL/gl.h>
 #include <SDL2/SDL.h>
 
 #include "game/rules.h"
+#include "scene/letterbox.h"
 #include "scene/renderer.h"
 #include "shell/sdl/frame_pacing.h"
+#include "shell/sdl/held_switch_key.h"
 #include "shell/sdl/key_mapping.h"
 #include "shell/sdl/monotonic_tick.h"
 #include "shell/sdl/shell_signals.h"
+#include "shell/sdl/switch_keys.h"
 
 namespace {
 
@@ -22,13 +24,13 @@ bool IsForWindow(const GameWindow& gameWindow, Uint32 windowId) {
     return windowId == SDL_GetWindowID(gameWindow.window);
 }
 
-// The scene's 640 by 480 projection stays in force; only the viewport follows the client area,
-// so the scene is stretched and never lost.
+// The scene's 640 by 480 projection stays in force; only the viewport follows the drawable area,
+// letterboxed, so the scene keeps its shape and is never lost.
 void FitViewportToClient(const GameWindow& gameWindow) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(gameWindow.window, &width, &height);
-    glViewport(0, 0, width, height);
+    SetLetterboxViewport(width, height);
 }
 
 bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
@@ -42,6 +44,9 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED:
             gameWindow.isVisible = 0;
             return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SettleHeldSwitchKey(gameWindow.window);
+            return true;
         case SDL_WINDOWEVENT_CLOSE:
             appRunning = false;
             return false;
@@ -50,13 +55,32 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
     }
 }
 
-void HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
+// Alt+Enter and F11 end the pass for the other display mode and keep the game. One press makes
+// one switch: neither the key's auto-repeat nor its hold into the new window switches again.
+bool HandleSwitchKey(const SDL_KeyboardEvent& event) {
+    if (!IsDisplaySwitchPress(event) || IsHeldSinceSwitch(event.keysym.sym)) {
+        return true;
+    }
+    HoldSwitchKey(event.keysym.sym);
+    fullscreenWanted = !fullscreenWanted;
+    gameKeptAcrossSwitch = true;
+    return false;
+}
+
+// False when the key ends the pass.
+bool HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
+    if (event.type == SDL_KEYUP) {
+        NoteKeyUp(event.keysym.sym);
+    }
+    if (IsDisplaySwitchKey(event.keysym)) {
+        return HandleSwitchKey(event);
+    }
     if (IsSystemKey(event.keysym)) {
-        return;
+        return true;
     }
     const int code = VirtualKeyOf(event.keysym.sym);
     if (code < 0 || code >= KeyCount) {
-        return;
+        return true;
     }
     // A repeated key-down stores 1 again.
     int& key = (*gameWindow.keys)[code];
@@ -67,6 +91,7 @@ void HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
     if (changed) {
         UpdateGame(ReadTick());
     }
+    return true;
 }
 
 // The signal flags, looked at between events: the same as message 1025 and a close request.
@@ -77,6 +102,7 @@ bool HandleSignals() {
     }
     if (TakeToggleRequest()) {
         fullscreenWanted = !fullscreenWanted;
+        gameKeptAcrossSwitch = false;
         return false;
     }
     return true;
@@ -102,16 +128,16 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
                    HandleWindowChange(gameWindow, event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (IsForWindow(gameWindow, event.key.windowID)) {
-                HandleKey(gameWindow, event.key);
-            }
-            return true;
+            return !IsForWindow(gameWindow, event.key.windowID) || HandleKey(gameWindow, event.key);
         default:
             return true;
     }
 }
 
 void RunMessageLoop(GameWindow& gameWindow) {
+    // The window may have been given another size than asked for: the fallback window of a
+    // refused mode, or a desktop that scales.
+    FitViewportToClient(gameWindow);
     SDL_Event event;
     StartFramePacing(gameWindow);
     for (;;) {

@@ -72,7 +72,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
             status = ExitStartFailed;
             break;
         }
-        if (InitializeGame(keyState, GetTickCount())) {
+        const bool built = gameKeptAcrossSwitch ? RebuildKeepingGame(keyState)
+                                                : InitializeGame(keyState, GetTickCount());
+        gameKeptAcrossSwitch = false;
+        if (built) {
             RunMessageLoop(gameWindow);
         } else {
             status = ExitStartFailed;

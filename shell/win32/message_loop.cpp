@@ -2,19 +2,24 @@
 // key messages into the keyboard state.
 #include <windows.h>
 
-#include <GL/gl.h>
-
 #include "game/rules.h"
+#include "scene/letterbox.h"
 #include "scene/renderer.h"
 #include "shell/shell_constants.h"
 #include "shell/win32/frame_pacing.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
+#include "shell/win32/switch_keys.h"
 
 bool appRunning;
 bool fullscreenWanted;
+bool gameKeptAcrossSwitch;
 
 namespace {
+
+// Set once this pass has asked for the other display mode; later switch keys wait for the new
+// window.
+bool switchUnderWay;
 
 void RunFrame(const GameWindow& game) {
     const TickMs now = GetTickCount();
@@ -33,10 +38,30 @@ void StoreKey(const GameWindow& game, WPARAM code, int down) {
     }
 }
 
-// A size change keeps the scene's 640x480 projection, so the picture stretches instead of going
-// blank under a perspective projection.
+// A size change keeps the scene's 640x480 projection, so the picture is letterboxed instead of
+// going blank under a perspective projection.
 void ResizeViewport(LPARAM lParam) {
-    glViewport(0, 0, LOWORD(lParam), HIWORD(lParam));
+    SetLetterboxViewport(LOWORD(lParam), HIWORD(lParam));
+}
+
+// The client area may differ from the size asked for: the fallback window of a refused mode is
+// smaller by its frame.
+void FitViewportToClient(const GameWindow& game) {
+    RECT client{};
+    if (GetClientRect(game.window, &client)) {
+        SetLetterboxViewport(client.right - client.left, client.bottom - client.top);
+    }
+}
+
+// Alt+Enter and F11 end the pass for the other display mode and keep the game.
+void HandleSwitchKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (switchUnderWay || !IsDisplaySwitchPress(message, wParam, lParam)) {
+        return;
+    }
+    switchUnderWay = true;
+    fullscreenWanted = !fullscreenWanted;
+    gameKeptAcrossSwitch = true;
+    PostMessageA(window, WM_QUIT, 0, 0);
 }
 
 }  // namespace
@@ -51,6 +76,10 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     if (game == nullptr) {
         return DefWindowProcA(window, message, wParam, lParam);
+    }
+    if (IsDisplaySwitchKey(message, wParam, lParam)) {
+        HandleSwitchKey(window, message, wParam, lParam);
+        return 0;
     }
     switch (message) {
         case WM_SIZE:
@@ -89,6 +118,8 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             break;
         case ToggleFullscreenMessage:
             fullscreenWanted = !fullscreenWanted;
+            gameKeptAcrossSwitch = false;
+            switchUnderWay = true;
             PostMessageA(window, WM_QUIT, 0, 0);
             break;
     }
@@ -97,6 +128,8 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 // Retrieves only the game window's messages until its quit message; waits while minimized.
 void RunMessageLoop(const GameWindow& game) {
+    switchUnderWay = false;
+    FitViewportToClient(game);
     MSG message;
     StartFramePacing();
     for (;;) {

@@ -203,6 +203,52 @@ TEST_F(AssetBuildTest, ADisplayToggleRebuildsEverythingInTheNewContext) {
     EXPECT_EQ(ReadTexture(titleTexture).width, 256);
 }
 
+// The switch of Alt+Enter and F11: a new context with every texture, and the game where it was.
+TEST_F(AssetBuildTest, ASwitchKeepingTheGameKeepsTheRulesAndRedrawsTheScore) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    StartNewGame();
+    board[CellIndex(9, 4)] = 2;
+    score = 17;
+    pieceColumn = 5;
+    clearing = true;
+    clearMarks[CellIndex(9, 4)] = true;
+    deadline = Deadline{3321, 1000};
+    spaceHeld = escapeHeld = moveLatched = true;
+    ASSERT_TRUE(CreateOffscreenContext());
+    ASSERT_TRUE(RebuildKeepingGame(keyState));
+    EXPECT_EQ(gameState, StatePlaying);
+    EXPECT_EQ(board[CellIndex(9, 4)], 2);
+    EXPECT_EQ(score, 17);
+    EXPECT_EQ(pieceColumn, 5);
+    EXPECT_TRUE(clearing && clearMarks[CellIndex(9, 4)]) << "the blink goes on";
+    EXPECT_EQ(deadline, (Deadline{3321, 1000}));
+    EXPECT_FALSE(spaceHeld || escapeHeld || moveLatched) << "the latches are released";
+    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 17"));
+    EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes)) << "no game has ended";
+}
+
+TEST_F(AssetBuildTest, ASwitchKeepingTheGameOverScreenKeepsItsHoldAndMessage) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    StartNewGame();
+    score = 4;
+    EnterGameOver(9000);
+    ASSERT_TRUE(CreateOffscreenContext());
+    ASSERT_TRUE(RebuildKeepingGame(keyState));
+    EXPECT_EQ(gameState, StateGameOver);
+    EXPECT_EQ(deadline, (Deadline{9000, 10000})) << "the ten-second hold goes on";
+    EXPECT_EQ(ReadTexture(messageTexture).rgba, MessageLabelShowing("Congratulations!"));
+    EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 4"));
+}
+
+TEST_F(AssetBuildTest, ASwitchKeepingTheTitleStaysOnTheTitle) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    ASSERT_TRUE(CreateOffscreenContext());
+    ASSERT_TRUE(RebuildKeepingGame(keyState));
+    EXPECT_EQ(gameState, StateTitle);
+    EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes));
+}
+
 TEST_F(AssetBuildTest, ManyDisplayTogglesKeepTheOpenFilesFlat) {
     const auto openFiles = [] {
         int count = 0;

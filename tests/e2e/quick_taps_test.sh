@@ -1,7 +1,8 @@
+#!/usr/bin/env bash
 # On the Xorg dummy at 640x480: quick taps of Space on the title, each a press and a release that
 # xdotool sends 12 ms apart, so that both can fall between two frames of the paced game. Every tap
 # must start a game. TAPS (5) sets how many; the benchmarks count 20. Prints "started N of TAPS".
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 taps=${TAPS:-5}
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On Xvfb at 1024x768, which has no 640x480 mode: the refused-mode box, the game in a window that
-# keeps its scene when resized, toggles that keep asking for fullscreen, and a close request.
+# keeps its scene, letterboxed with square cells, when resized, toggles that keep asking for
+# fullscreen and restart at the title, and a close request.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 start_x_server xvfb
@@ -15,6 +16,37 @@ stretched_title_is_shown() {
   is_white 10 10 && (($(count_pixels $x $y $w $h 'g > 150 && r < 100 && b < 100') > 200))
 }
 
+# grid_lines X Y WIDTH HEIGHT: the centres of the runs of dark pixels along a line of the last
+# screen shot, one number each.
+grid_lines() {
+  convert "xwd:$RUN/screen.xwd" -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- |
+    od -An -v -tu1 -w3 |
+    awk '{ dark = $1 < 128 && $2 < 128 && $3 < 128 }
+      dark && !inside { start = NR - 1; inside = 1 }
+      !dark && inside { print (start + NR - 2) / 2; inside = 0 }'
+}
+
+# The grid in a window at (0, 0) of the given client size, letterboxed: eleven lines across and
+# eleven down, all on the screen, 30 scene units apart in both directions to within a pixel. The
+# window may reach past the screen's edge, so the screen is shot rather than the window.
+grid_cells_are_square() {
+  xwd -silent -root -out "$RUN/screen.xwd" 2>/dev/null || return 1
+  local scale row column across down
+  scale=$(awk -v w="$1" -v h="$2" 'BEGIN { s = w / 640; if (h / 480 < s) s = h / 480; print s }')
+  # Scene x 455 and y 255, the middles of the last column and of a row, cross only grid lines
+  # on the board of a new game.
+  column=$(awk -v w="$1" -v s="$scale" 'BEGIN { printf "%d", (w - 640 * s) / 2 + 455 * s }')
+  row=$(awk -v h="$2" -v s="$scale" 'BEGIN { printf "%d", (h - 480 * s) / 2 + 225 * s }')
+  across=$(grid_lines 0 "$row" $(($1 < 1024 ? $1 : 1024)) 1)
+  down=$(grid_lines "$column" 0 1 $(($2 < 768 ? $2 : 768)))
+  [[ $(wc -l <<<"$across") -eq 11 && $(wc -l <<<"$down") -eq 11 ]] || return 1
+  local width height
+  width=$(awk 'NR == 1 { first = $1 } END { print ($1 - first) / 10 }' <<<"$across")
+  height=$(awk 'NR == 1 { first = $1 } END { print ($1 - first) / 10 }' <<<"$down")
+  awk -v w="$width" -v h="$height" -v s="$scale" 'BEGIN { d = w - h; if (d < 0) d = -d
+    e = w - 30 * s; if (e < 0) e = -e; exit !(d <= 1 && e <= 1) }'
+}
+
 start_game
 dismiss_warning_box
 wait_for_game_window
@@ -24,6 +56,13 @@ display_mode_is 1024 768 || fail "the display left its mode: $(xrandr | head -n1
 
 xdotool windowsize "$WINDOW" 800 600
 wait_until 10 "the title stretched over 800x600" stretched_title_is_shown 800 600
+
+xdotool windowsize "$WINDOW" 640 480
+start_play "play in the window"
+for size in 1280x720 600x800; do
+  xdotool windowsize "$WINDOW" "${size%x*}" "${size#*x}"
+  wait_until 10 "square cells of a whole grid in $size" grid_cells_are_square "${size%x*}" "${size#*x}"
+done
 
 # The refused switch leaves fullscreen wanted: the first toggle asks for a window (no box before
 # the new window), the second asks for fullscreen again (the box again).

@@ -4,10 +4,25 @@
 # tests/lib/x_session.sh and wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE
 # (post_toggle_message.exe).
 
-# The game stretches the 640 by 480 scene over the client area, which in the fallback window of a
-# refused mode switch is smaller than that. The screenshot is scaled back to 640 by 480, nearest
-# pixel, so that scene positions and colours are the same in every mode.
-SHOT_LAYOUT=(-sample '640x480!')
+# The game draws the scene letterboxed into the client area: as large as fits, centred, 4:3. The
+# screenshot is that rectangle scaled back to 640 by 480, so that scene positions are the same in
+# every mode, also in the fallback window of a refused mode switch, whose client area is smaller.
+shoot() {
+  xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
+  local width height
+  read -r width height <<<"$(identify -format '%w %h' "xwd:$RUN/shot.xwd")" || return 1
+  local boxWidth=$width boxHeight=$height
+  if ((width * 480 > height * 640)); then
+    boxWidth=$(((height * 640 + 240) / 480))
+  else
+    boxHeight=$(((width * 480 + 320) / 640))
+  fi
+  # The viewport's offset counts from the bottom, rounded down; the picture's from the top.
+  local left=$(((width - boxWidth) / 2)) top=$((height - boxHeight - (height - boxHeight) / 2))
+  convert "xwd:$RUN/shot.xwd" -crop "${boxWidth}x$boxHeight+$left+$top" +repage \
+    -resize '640x480!' -depth 8 "rgb:$SHOT" || return 1
+  SHOT_WIDTH=640
+}
 
 # Starts the game from a directory of its own, holding a file named "temp" that is not the game's.
 start_wine_game() {

@@ -10,8 +10,6 @@ GAME_STATUS=""
 WINDOW=""
 SHOT=$RUN/shot.rgb
 SHOT_WIDTH=0
-# convert options that lay out a screenshot before its pixels are read; none: the window as it is.
-SHOT_LAYOUT=()
 
 # Board cell (row, column) spans 30 pixels; row -3 to -1 are the rows of the hanging piece.
 # On screen (y downwards) a cell's centre is at x = 185 + 30 column, y = 105 + 30 row. Tiles are
@@ -155,12 +153,12 @@ display_mode_is() {
   xrandr 2>/dev/null | grep -q "current $1 x $2,"
 }
 
-# Takes a screenshot of the game window into SHOT as raw RGB rows, top row first, laid out by
-# SHOT_LAYOUT; SHOT_WIDTH is its width.
+# Takes a screenshot of the game window into SHOT as raw RGB rows, top row first; SHOT_WIDTH is its
+# width. The Wine tests lay the screenshot out as the scene instead (tests/lib/wine_game.sh).
 shoot() {
   xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
   local width
-  width=$(convert "xwd:$RUN/shot.xwd" "${SHOT_LAYOUT[@]}" -depth 8 -write "rgb:$SHOT" \
+  width=$(convert "xwd:$RUN/shot.xwd" -depth 8 -write "rgb:$SHOT" \
     -format '%w' info:) || return 1
   SHOT_WIDTH=$width
 }
@@ -268,4 +266,105 @@ game_over_is_shown() {
   shoot || return 1
   (($(count_pixels 200 210 240 60 'r < 60 && g < 60 && b < 60') > 500)) &&
     (($(count_pixels 192 272 256 16 'b > 150 && r < 100 && g < 100') > 20))
+}
+
+# The whole board as 100 tile values, row by row, in the last screenshot.
+board_values() {
+  local row column values=""
+  for row in 0 1 2 3 4 5 6 7 8 9; do
+    for column in 0 1 2 3 4 5 6 7 8 9; do
+      values+=$(tile_at "$row" "$column")
+    done
+  done
+  echo "$values"
+}
+
+# The score label (scene 170..234 by 0..16) of the last screenshot, as a checksum of its pixels.
+score_label_sum() {
+  convert -size "${SHOT_WIDTH}x$(($(stat -c %s "$SHOT") / 3 / SHOT_WIDTH))" -depth 8 "rgb:$SHOT" \
+    -crop 64x16+170+464 +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# What the player sees of a game: the board, the hanging piece and the score label.
+screen_state() {
+  echo "$(board_values) $(piece_cells) $(score_label_sum)"
+}
+
+game_state_is() {
+  shoot && [[ $(screen_state) == "$1" ]]
+}
+
+# settled_for SECONDS: the screen has shown one game state for that long, longer than a blink
+# (tiles shown and hidden in 200 ms phases) when more than a second; the state is in SETTLED.
+SETTLED=""
+SETTLED_SINCE=0
+settled_for() {
+  shoot || return 1
+  local state now
+  state=$(screen_state)
+  now=$EPOCHREALTIME
+  if [[ $state != "$SETTLED" ]]; then
+    SETTLED=$state
+    SETTLED_SINCE=$now
+    return 1
+  fi
+  awk -v now="$now" -v since="$SETTLED_SINCE" -v wanted="$1" 'BEGIN { exit !(now - since >= wanted) }'
+}
+
+wait_for_settled_game() {
+  SETTLED=""
+  wait_until 20 "$1" settled_for 1.5
+}
+
+# drop_until_score: drops pieces, a column further right each time, until the score label
+# changes; every drop must land tiles or score. Leaves the settled game in SETTLED.
+drop_until_score() {
+  wait_for_settled_game "the game before the drops"
+  local before=$SETTLED score_before drop board_before
+  score_before=$(awk '{ print $NF }' <<<"$before")
+  for drop in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    board_before=$(awk '{ print $1 }' <<<"$SETTLED")
+    tap_key space
+    wait_for_settled_game "the board after drop $drop"
+    [[ $(awk '{ print $NF }' <<<"$SETTLED") != "$score_before" ]] && return 0
+    [[ $(awk '{ print $1 }' <<<"$SETTLED") != "$board_before" ]] || fail "drop $drop landed nothing"
+    tap_key Right
+  done
+  fail "twelve drops scored nothing"
+}
+
+# press_keys KEYS: one press and release of a key combination, as xdotool names it.
+press_keys() {
+  focus_window "$WINDOW" || true
+  xdotool key "$1"
+}
+
+# switch_with KEYS WIDTH HEIGHT: the keys bring a new window with the display in the given mode,
+# showing the game as it was.
+switch_with() {
+  local state=$SETTLED
+  press_keys "$1"
+  expect_switched_game "$1" "$2" "$3" "$state"
+}
+
+# expect_switched_game KEYS WIDTH HEIGHT STATE
+expect_switched_game() {
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the display in $2x$3 after $1" display_mode_is "$2" "$3"
+  wait_until 10 "the same board, piece and score after $1" game_state_is "$4"
+}
+
+# hold_switch_key KEY WIDTH HEIGHT: the key held down switches once to the given mode, and not
+# again while its auto-repeat reaches the new window.
+hold_switch_key() {
+  local state=$SETTLED
+  focus_window "$WINDOW"
+  xdotool keydown "$1"
+  expect_switched_game "held $1" "$2" "$3" "$state"
+  if poll_for 3 game_window_is_new "$WINDOW"; then
+    xdotool keyup "$1"
+    fail "a held $1 switched again"
+  fi
+  xdotool keyup "$1"
+  display_mode_is "$2" "$3" || fail "a held $1 left the display in $(xrandr | head -n1)"
 }

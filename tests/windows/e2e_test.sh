@@ -8,6 +8,9 @@
 #   close-fullscreen  the close request in the fullscreen mode (status 0)
 #   start-failure     the pictures cannot be unpacked, since the temporary directory is a file:
 #                     the start-up build fails after the mode switch (status 2)
+#   switch-in-play    F11 and Alt+Enter in play go to a window and back, each time showing the
+#                     same board, piece and score, a held F11 switching once; drops in the window
+#                     after Alt+Enter land and score; then Escape on the title (status 1)
 # Each way out must leave the desktop at 1024x768. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and
 # TOGGLE_EXE in the environment.
 set -euo pipefail
@@ -101,11 +104,47 @@ start_failure() {
   expect_status 2
 }
 
+switch_in_play() {
+  start_x_server xorg
+  use_wine_prefix
+  start_wine_game
+  wait_for_game_window
+  wait_until 10 "the 640x480 mode" display_mode_is 640 480
+  wait_until 20 "the title" title_is_shown
+  start_play "a game in play"
+  drop_until_score
+  [[ $(awk '{ print $1 }' <<<"$SETTLED") =~ [1-5] ]] || fail "no tile stayed on the board"
+  tap_key Right
+  wait_for_settled_game "the piece one column right"
+
+  switch_with F11 1024 768
+  switch_with F11 640 480
+  wait_for_settled_game "the game before F11 is held"
+  hold_switch_key F11 1024 768
+  switch_with F11 640 480
+  # Alt let go only in the new window opens no window menu: the keys still reach the game.
+  local state=$SETTLED
+  focus_window "$WINDOW"
+  xdotool keydown alt key Return
+  expect_switched_game alt+Return 1024 768 "$state"
+  xdotool keyup alt
+  drop_until_score
+  switch_with alt+Return 640 480
+
+  tap_key Escape
+  wait_until 10 "the game-over screen" game_over_is_shown
+  tap_key Escape
+  wait_until 10 "the title" title_is_shown
+  tap_key Escape
+  expect_status 1
+}
+
 case ${1:?scenario} in
   refused-mode) refused_mode ;;
   mode-switch) mode_switch ;;
   close-fullscreen) close_fullscreen ;;
   start-failure) start_failure ;;
+  switch-in-play) switch_in_play ;;
   *) fail "unknown scenario $1" ;;
 esac
 echo "PASS: $1"

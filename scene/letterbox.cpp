@@ -1,0 +1,43 @@
+// Where the 640 by 480 scene goes in a drawable area of any size: as large as fits, centred, 4:3.
+#include "scene/letterbox.h"
+
+#include <GL/gl.h>
+
+#include <cstdint>
+
+#include "scene/renderer.h"
+
+namespace {
+
+// a * b / c rounded to the nearest integer, in 64 bits so that no drawable size overflows.
+int ScaleRounded(int a, int b, int c) {
+    const int64_t product = static_cast<int64_t>(a) * b;
+    return static_cast<int>((product + c / 2) / c);
+}
+
+}  // namespace
+
+ViewportRect LetterboxRect(int drawableWidth, int drawableHeight) {
+    if (drawableWidth <= 0 || drawableHeight <= 0) {
+        return ViewportRect{0, 0, 0, 0};
+    }
+    // Wider than 4:3: bars left and right; otherwise bars above and below.
+    const bool wider = static_cast<int64_t>(drawableWidth) * SceneHeight >
+                       static_cast<int64_t>(drawableHeight) * SceneWidth;
+    int width = drawableWidth;
+    int height = drawableHeight;
+    if (wider) {
+        width = ScaleRounded(drawableHeight, SceneWidth, SceneHeight);
+    } else {
+        height = ScaleRounded(drawableWidth, SceneHeight, SceneWidth);
+    }
+    // A sliver of a drawable still shows one pixel of the scene.
+    width = width < 1 ? 1 : width;
+    height = height < 1 ? 1 : height;
+    return ViewportRect{(drawableWidth - width) / 2, (drawableHeight - height) / 2, width, height};
+}
+
+void SetLetterboxViewport(int drawableWidth, int drawableHeight) {
+    const ViewportRect rect = LetterboxRect(drawableWidth, drawableHeight);
+    glViewport(rect.x, rect.y, rect.width, rect.height);
+}

@@ -1,0 +1,18 @@
+// Where the 640 by 480 scene goes in a drawable area of any size: as large as fits, centred, 4:3.
+#pragma once
+
+// A viewport in drawable pixels, origin at the bottom-left corner.
+struct ViewportRect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The largest rectangle of the scene's 4:3 shape that fits the drawable area, centred in it; the
+// rest of the area shows as bars in the clear colour. An empty area gives an empty rectangle.
+ViewportRect LetterboxRect(int drawableWidth, int drawableHeight);
+
+// Sets the viewport of the current GL context to the letterbox of a drawable area. Every viewport
+// of the game goes through here, so the grid's cells stay square in any window.
+void SetLetterboxViewport(int drawableWidth, int drawableHeight);

@@ -1,0 +1,16 @@
+// The keys that switch between fullscreen and a window and keep the game: Alt+Enter and F11.
+#include "shell/sdl/switch_keys.h"
+
+bool IsDisplaySwitchKey(const SDL_Keysym& keysym) {
+    if (keysym.sym == SDLK_F11) {
+        return true;
+    }
+    const bool enter = keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER;
+    const bool plainAlt =
+        (keysym.mod & KMOD_ALT) != 0 && (keysym.mod & (KMOD_CTRL | KMOD_MODE)) == 0;
+    return enter && plainAlt;
+}
+
+bool IsDisplaySwitchPress(const SDL_KeyboardEvent& event) {
+    return event.type == SDL_KEYDOWN && event.repeat == 0 && IsDisplaySwitchKey(event.keysym);
+}

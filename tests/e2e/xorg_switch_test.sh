@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Alt+Enter and F11 on Xorg with the dummy driver: in play, with tiles on the board and a score,
+# each switch goes between fullscreen and a window and shows the same board, piece and score;
+# Enter after Alt was let go, and a held F11, switch nothing more; a drop after the switches lands
+# and scores; Escape's exit gives the desktop its mode back.
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
+
+[[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
+start_x_server xorg
+
+start_game
+wait_for_game_window
+wait_until 10 "the display in 640x480" display_mode_is 640 480
+wait_until 10 "the title" title_is_shown
+start_play "play"
+drop_until_score
+[[ $(awk '{ print $1 }' <<<"$SETTLED") =~ [1-5] ]] || fail "no tile stayed on the board"
+tap_key Right
+wait_for_settled_game "the piece one column right"
+
+switch_with alt+Return 1024 768
+switch_with alt+Return 640 480
+switch_with F11 1024 768
+switch_with F11 640 480
+switch_with alt+KP_Enter 1024 768
+switch_with Alt_R+Return 640 480
+
+# Enter after Alt was let go is an Enter alone: the same window then moves the piece.
+focus_window "$WINDOW"
+xdotool keydown alt keyup alt key Return
+before=$(piece_cells)
+tap_key Left
+wait_until 10 "the piece to move left" eval '[[ $(shoot && piece_cells) != "$before" ]]'
+[[ $(find_window "Quenvel2 - A Game by Tobrel (Hespengar)") == "$WINDOW" ]] ||
+  fail "Enter after Alt was released switched the display"
+
+# A held F11 or Alt+Enter switches once: the auto-repeat into the new window switches nothing.
+wait_for_settled_game "the game before F11 is held"
+hold_switch_key F11 1024 768
+wait_for_settled_game "the game before Alt+Enter is held"
+hold_switch_key alt+Return 640 480
+
+drop_until_score
+
+tap_key Escape
+wait_until 10 "the game-over screen" game_over_is_shown
+tap_key Escape
+wait_until 10 "the title" title_is_shown
+tap_key Escape
+wait_for_game_end
+[[ $GAME_STATUS -eq 1 ]] || fail "Escape on the title ended the game with status $GAME_STATUS, not 1"
+display_mode_is 1024 768 || fail "the display was left in $(xrandr | head -n1)"
+echo "PASS"
