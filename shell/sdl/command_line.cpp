@@ -22,6 +22,8 @@ constexpr const char* HelpText =
     "  Space        on the title, start a game; in play, drop the piece\n"
     "  Left, Right  move the piece one column; it wraps around at the edges\n"
     "  Escape       end the game; on the title, quit\n"
+    "  Alt+Enter    switch between fullscreen and a window; the game goes on\n"
+    "  F11          the same\n"
     "\n"
     "The game starts fullscreen at 640x480, or in a window where the display has no such mode.\n"
     "kill -USR1 <pid> switches between fullscreen and a window and restarts at the title.\n"
