@@ -10,6 +10,13 @@ start_x_server xorg
 start_game
 wait_for_game_window
 wait_until 10 "the title" title_is_shown
+# A window just gone fullscreen may not yet have the keyboard focus, in X's idea or SDL's: a first
+# game started and left with held keys shows that the keys arrive before any tap is counted.
+start_play "play before the quick taps"
+tap_key Escape
+wait_until 10 "the game-over screen before the quick taps" game_over_is_shown
+tap_key Escape
+wait_until 10 "the title before the quick taps" title_is_shown
 
 started=0
 for tap in $(seq "$taps"); do
