@@ -13,10 +13,7 @@ wait_until 10 "the title" title_is_shown
 # A window just gone fullscreen may not yet have the keyboard focus, in X's idea or SDL's: a first
 # game started and left with held keys shows that the keys arrive before any tap is counted.
 start_play "play before the quick taps"
-tap_key Escape
-wait_until 10 "the game-over screen before the quick taps" game_over_is_shown
-tap_key Escape
-wait_until 10 "the title before the quick taps" title_is_shown
+leave_to_title "before the quick taps"
 
 started=0
 for tap in $(seq "$taps"); do
@@ -30,11 +27,7 @@ for tap in $(seq "$taps"); do
     tap_key space
     wait_until 10 "play after a held tap (tap $tap)" play_is_shown
   fi
-  # Back to the title: Escape in play ends the game, Escape on the game-over screen leaves it.
-  tap_key Escape
-  wait_until 10 "the game-over screen (tap $tap)" game_over_is_shown
-  tap_key Escape
-  wait_until 10 "the title (tap $tap)" title_is_shown
+  leave_to_title "tap $tap"
 done
 
 echo "started $started of $taps"

@@ -92,12 +92,5 @@ xdotool keydown space
 wait_until 10 "the dropped tiles in the board ($landed)" board_shows "$landed"
 xdotool keyup space
 
-tap_key Escape
-wait_until 10 "the game-over screen" game_over_is_shown
-tap_key Escape
-wait_until 10 "the title" title_is_shown
-tap_key Escape
-wait_for_game_end
-[[ $GAME_STATUS -eq 1 ]] || fail "Escape on the title ended the game with status $GAME_STATUS, not 1"
-display_mode_is 1024 768 || fail "the display was left in $(xrandr | head -n1)"
+quit_from_play 1024 768
 echo "PASS"

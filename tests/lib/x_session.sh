@@ -241,6 +241,24 @@ start_play() {
   fail "three taps of Space did not bring: $1"
 }
 
+# From play back to the title: Escape ends the game, Escape on the game-over screen leaves it.
+leave_to_title() {
+  tap_key Escape
+  wait_until 10 "the game-over screen${1:+ ($1)}" game_over_is_shown
+  tap_key Escape
+  wait_until 10 "the title${1:+ ($1)}" title_is_shown
+}
+
+# quit_from_play WIDTH HEIGHT: back to the title and out with Escape; the game must end with
+# status 1 and leave the display in its own mode of WIDTH by HEIGHT.
+quit_from_play() {
+  leave_to_title
+  tap_key Escape
+  wait_for_game_end
+  [[ $GAME_STATUS -eq 1 ]] || fail "Escape on the title ended the game with status $GAME_STATUS, not 1"
+  display_mode_is "$1" "$2" || fail "the display was left in $(xrandr | head -n1)"
+}
+
 # The title picture: its middle (scene 192..448 by 176..304) shows dark text, the rest is white.
 title_is_shown() {
   shoot || return 1

@@ -82,13 +82,18 @@ mode_switch() {
   expect_status 1
 }
 
-close_fullscreen() {
+# The game on the Xorg dummy server, switched to 640x480 and showing the title.
+start_fullscreen_on_xorg() {
   start_x_server xorg
   use_wine_prefix
   start_wine_game
   wait_for_game_window
   wait_until 10 "the 640x480 mode" display_mode_is 640 480
   wait_until 20 "the title" title_is_shown
+}
+
+close_fullscreen() {
+  start_fullscreen_on_xorg
   request_close
   expect_status 0
 }
@@ -105,12 +110,7 @@ start_failure() {
 }
 
 switch_in_play() {
-  start_x_server xorg
-  use_wine_prefix
-  start_wine_game
-  wait_for_game_window
-  wait_until 10 "the 640x480 mode" display_mode_is 640 480
-  wait_until 20 "the title" title_is_shown
+  start_fullscreen_on_xorg
   start_play "a game in play"
   drop_until_score
   [[ $(awk '{ print $1 }' <<<"$SETTLED") =~ [1-5] ]] || fail "no tile stayed on the board"
