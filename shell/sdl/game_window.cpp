@@ -116,9 +116,9 @@ bool GameWindow::CreateGameWindow() {
         DestroyGameWindow();
         return false;
     }
-    // Frames follow each other as fast as they come; a swap that waited for the display's
-    // refresh would pace the game.
-    SDL_GL_SetSwapInterval(0);
+    // The game adds no frame limit of its own, but the driver's vertical sync stays as on
+    // Windows, where an interval of 1 is the default: a swap waits for the display's refresh.
+    SDL_GL_SetSwapInterval(1);
 
     // A fullscreen window switches the display into its mode when it is shown.
     SDL_ShowWindow(window);

@@ -53,7 +53,7 @@ void HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
     if (IsSystemKey(event.keysym)) {
         return;
     }
-    const int code = VirtualKeyOf(event.keysym.sym);
+    const int code = VirtualKeyOf(event.keysym);
     if (code < 0 || code >= KeyCount) {
         return;
     }
