@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "shell/sdl/desktop_mode_record.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/shell_signals.h"
 #include "shell/shell_constants.h"
@@ -54,12 +55,15 @@ bool DisplayIsInMode(SDL_Window* window, int width, int height) {
            current.w == width && current.h == height;
 }
 
+bool IsDriver(const char* name) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && SDL_strcmp(driver, name) == 0;
+}
+
 // Wayland gives no client the output's mode: SDL scales a fullscreen window of the mode's size
 // instead, and the output keeps its own mode.
 bool IsScaledFullscreen(SDL_Window* window, int width, int height) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || SDL_strcmp(driver, "wayland") != 0 ||
-        (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
+    if (!IsDriver("wayland") || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
         return false;
     }
     int drawableWidth = 0;
@@ -95,6 +99,9 @@ bool GameWindow::CreateGameWindow() {
     SDL_DisplayMode mode{};
     if (!FindExactMode(width, height, &mode)) {
         return OpenRefusedModeWindow();
+    }
+    if (IsDriver("x11")) {
+        JoinDesktopModeRecord(ScreenSize{width, height});
     }
     SDL_ShowCursor(SDL_DISABLE);
     if (!OpenWindow(SDL_WINDOW_FULLSCREEN, &mode, false)) {
@@ -168,6 +175,9 @@ void GameWindow::DestroyGameWindow() {
         SDL_EnableScreenSaver();
     }
     if (fullscreen != 0) {
+        // SDL gives back the mode it found at its start, which another copy of the game may
+        // have set.
+        LeaveDesktopModeRecord();
         SDL_ShowCursor(SDL_ENABLE);
     }
     SetWindowHeld(false);
