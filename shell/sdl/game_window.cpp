@@ -79,6 +79,9 @@ void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterS
     int left = 0;
     int bottom = 0;
     int right = 0;
+    // The manager announces the frame's extents before the window appears, but SDL learns them
+    // only from its next read of the events.
+    SDL_PumpEvents();
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
         return;
     }

@@ -7,6 +7,7 @@ RUN=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-e2e.XXXXXX")
 GAME_PID=""
 GAME_STATUS=""
 WINDOW=""
+WINDOW_MANAGER_PID=""
 SHOT=$RUN/shot.rgb
 SHOT_WIDTH=0
 
@@ -23,6 +24,9 @@ readonly COLOUR_TOLERANCE=40
 finish() {
   if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill -KILL "$GAME_PID" 2>/dev/null || true
+  fi
+  if [[ -n $WINDOW_MANAGER_PID ]]; then
+    kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
   fi
   if [[ -f $RUN/x-server.pid ]]; then
     kill "$(cat "$RUN/x-server.pid")" 2>/dev/null || true
@@ -70,6 +74,19 @@ start_x_server() {
   export DISPLAY
 }
 
+window_manager_is_up() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+# An EWMH window manager on the display: openbox with its packaged settings, which frames, places
+# and focuses windows and honours fullscreen requests. It is up once it names its check window.
+start_window_manager() {
+  command -v openbox >/dev/null || skip "openbox is not installed"
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$RUN/openbox.log" 2>&1 &
+  WINDOW_MANAGER_PID=$!
+  poll_for 20 window_manager_is_up || fail "openbox did not start: $(cat "$RUN/openbox.log")"
+}
+
 start_game() {
   "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
   GAME_PID=$!
@@ -91,9 +108,10 @@ wait_for_game_end() {
   GAME_PID=""
 }
 
-# The top-level window with exactly the given title; empty while there is none.
+# The client window with exactly the given title, also inside a window manager's frame; empty
+# while there is none.
 find_window() {
-  xwininfo -root -children 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }' || true
+  xwininfo -root -tree 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }' || true
 }
 
 game_window_is_new() {
@@ -112,6 +130,44 @@ wait_for_game_window() {
 
 focus_window() {
   xdotool windowfocus --sync "$1" 2>/dev/null
+}
+
+# window_geometry_is X Y WIDTH HEIGHT: the game window's client area on the screen.
+window_geometry_is() {
+  local geometry
+  geometry=$(xwininfo -id "$WINDOW" 2>/dev/null) || return 1
+  grep -q "Absolute upper-left X: *$1$" <<<"$geometry" &&
+    grep -q "Absolute upper-left Y: *$2$" <<<"$geometry" &&
+    grep -q "Width: *$3$" <<<"$geometry" && grep -q "Height: *$4$" <<<"$geometry"
+}
+
+# The game window's client area as "x y width height".
+client_geometry() {
+  xwininfo -id "$WINDOW" 2>/dev/null | awk '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# The game window with the frame the window manager gave it (_NET_FRAME_EXTENTS: left, right,
+# top, bottom) as "x y width height"; empty while the window has no frame extents.
+outer_geometry() {
+  local x y width height left right top bottom
+  read -r x y width height <<<"$(client_geometry)"
+  read -r left right top bottom <<<"$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null |
+    sed -n 's/.* = //p' | tr -d ',')"
+  [[ -n $bottom ]] || return 0
+  echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+dismiss_refused_mode_box() {
+  local box
+  wait_until 20 "the \"Mode Switch Failed\" box" eval 'box=$(find_window Error); [[ -n $box ]]'
+  wait_until 10 "the keyboard focus on the box" focus_window "$box"
+  xdotool key Return
+}
+
+no_error_box() {
+  [[ -z $(find_window Error) ]]
 }
 
 display_mode_is() {
@@ -136,6 +192,18 @@ count_pixels() {
   convert -size "${SHOT_WIDTH}x$(($(stat -c %s "$SHOT") / 3 / SHOT_WIDTH))" -depth 8 "rgb:$SHOT" \
     -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- |
     od -An -v -tu1 -w3 | awk "{ r = \$1; g = \$2; b = \$3 } $5 { n++ } END { print n + 0 }"
+}
+
+# pixel_box AWK-CONDITION: "left top right bottom" of the pixels of the last screenshot that meet
+# a condition on r, g and b; empty when none does.
+pixel_box() {
+  od -An -v -tu1 -w3 "$SHOT" | awk -v width="$SHOT_WIDTH" "{ r = \$1; g = \$2; b = \$3 } $1 "'{
+      x = (NR - 1) % width; y = int((NR - 1) / width)
+      if (!found++) { left = right = x; top = y }
+      if (x < left) left = x
+      if (x > right) right = x
+      bottom = y
+    } END { if (found) print left, top, right, bottom }'
 }
 
 is_white() {
@@ -202,6 +270,16 @@ title_is_shown() {
   is_white 20 20 && is_white 620 460 &&
     (($(count_pixels 192 176 256 128 'r < 100 && g < 100 && b < 100') > 100)) &&
     (($(count_pixels 192 176 256 128 'g > 150 && r < 100 && b < 100') > 100))
+}
+
+# The title stretched to a client area of the given size: the green "vel" of "Quenvel", at
+# x 330..400 and y 190..250 of the 640 by 480 picture, moves with the stretch; a viewport left at
+# 640 by 480 would leave that region of the larger window without green.
+stretched_title_is_shown() {
+  shoot || return 1
+  [[ $SHOT_WIDTH -eq $1 ]] || return 1
+  local x=$((330 * $1 / 640)) y=$((190 * $2 / 480)) w=$((70 * $1 / 640)) h=$((60 * $2 / 480))
+  is_white 10 10 && (($(count_pixels $x $y $w $h 'g > 150 && r < 100 && b < 100') > 200))
 }
 
 # Play: the grid's corner lines, three piece tiles in the top rows and the red "Score: 0" label.

@@ -4,27 +4,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 start_x_server xvfb
 
-dismiss_refused_mode_box() {
-  local box
-  wait_until 20 "the \"Mode Switch Failed\" box" eval 'box=$(find_window Error); [[ -n $box ]]'
-  wait_until 10 "the keyboard focus on the box" focus_window "$box"
-  xdotool key Return
-}
-
-no_error_box() {
-  [[ -z $(find_window Error) ]]
-}
-
-# The title stretched to a client area of the given size: the green "vel" of "Quenvel", at
-# x 330..400 and y 190..250 of the 640 by 480 picture, moves with the stretch; a viewport left at
-# 640 by 480 would leave that region of the larger window without green.
-stretched_title_is_shown() {
-  shoot || return 1
-  [[ $SHOT_WIDTH -eq $1 ]] || return 1
-  local x=$((330 * $1 / 640)) y=$((190 * $2 / 480)) w=$((70 * $1 / 640)) h=$((60 * $2 / 480))
-  is_white 10 10 && (($(count_pixels $x $y $w $h 'g > 150 && r < 100 && b < 100') > 200))
-}
-
 start_game
 dismiss_refused_mode_box
 wait_for_game_window
