@@ -8,6 +8,8 @@ using KeyState = int[KeyCount];
 
 constexpr int VkBack = 8;
 constexpr int VkTab = 9;
+// The keypad's 5 with NumLock off.
+constexpr int VkClear = 12;
 constexpr int VkReturn = 13;
 constexpr int VkShift = 16;
 constexpr int VkControl = 17;

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "scene/letterbox.h"
+#include "shell/sdl/desktop_mode_record.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/shell_signals.h"
 #include "shell/shell_constants.h"
@@ -55,6 +56,23 @@ bool DisplayIsInMode(SDL_Window* window, int width, int height) {
            current.w == width && current.h == height;
 }
 
+bool IsDriver(const char* name) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && SDL_strcmp(driver, name) == 0;
+}
+
+// Wayland gives no client the output's mode: SDL scales a fullscreen window of the mode's size
+// instead, and the output keeps its own mode.
+bool IsScaledFullscreen(SDL_Window* window, int width, int height) {
+    if (!IsDriver("wayland") || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
+        return false;
+    }
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+    return drawableWidth == width && drawableHeight == height;
+}
+
 // The window manager's frame is only known once the window is shown: put the frame's corner at
 // (0, 0) and, when asked, shrink the client area so that the whole window is width by height.
 void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterSize) {
@@ -62,6 +80,9 @@ void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterS
     int left = 0;
     int bottom = 0;
     int right = 0;
+    // The manager announces the frame's extents before the window appears, but SDL learns them
+    // only from its next read of the events.
+    SDL_PumpEvents();
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
         return;
     }
@@ -76,32 +97,46 @@ void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterS
 
 bool GameWindow::CreateGameWindow() {
     RequestPixelFormat();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    SDL_DisplayMode mode{};
-    bool fitOuterSize = false;
-    if (fullscreen == 1) {
-        if (FindExactMode(width, height, &mode)) {
-            SDL_ShowCursor(SDL_DISABLE);
-            flags |= SDL_WINDOW_FULLSCREEN;
-        } else {
-            ShowWarningBox(ModeSwitchFailedText);
-            fullscreen = 0;
-            fitOuterSize = true;
-            flags |= SDL_WINDOW_RESIZABLE;
-        }
-    } else {
-        flags |= SDL_WINDOW_RESIZABLE;
+    if (fullscreen != 1) {
+        return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, false);
     }
+    SDL_DisplayMode mode{};
+    if (!FindExactMode(width, height, &mode)) {
+        return OpenRefusedModeWindow();
+    }
+    if (IsDriver("x11")) {
+        JoinDesktopModeRecord(ScreenSize{width, height});
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    if (!OpenWindow(SDL_WINDOW_FULLSCREEN, &mode, false)) {
+        return false;
+    }
+    // A fullscreen window switches the display into its mode when it is shown; a display that
+    // listed the mode may still refuse it then.
+    if (!DisplayIsInMode(window, width, height) && !IsScaledFullscreen(window, width, height)) {
+        DestroyGameWindow();
+        return OpenRefusedModeWindow();
+    }
+    return true;
+}
 
+bool GameWindow::OpenRefusedModeWindow() {
+    ShowWarningBox(ModeSwitchFailedText);
+    fullscreen = 0;
+    return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, true);
+}
+
+bool GameWindow::OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* mode, bool fitOuterSize) {
     SetWindowHeld(true);
-    window = SDL_CreateWindow(title, 0, 0, width, height, flags);
+    window = SDL_CreateWindow(title, 0, 0, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | modeFlags);
     if (window == nullptr) {
         ReportFailedStep("creating the window", SDL_GetError());
         DestroyGameWindow();
         return false;
     }
     SDL_DisableScreenSaver();
-    if (fullscreen != 0 && SDL_SetWindowDisplayMode(window, &mode) != 0) {
+    if (mode != nullptr && SDL_SetWindowDisplayMode(window, mode) != 0) {
         ReportFailedStep("choosing the fullscreen display mode", SDL_GetError());
         DestroyGameWindow();
         return false;
@@ -117,18 +152,12 @@ bool GameWindow::CreateGameWindow() {
         DestroyGameWindow();
         return false;
     }
-    // Frames follow each other as fast as they come; a swap that waited for the display's
-    // refresh would pace the game.
-    SDL_GL_SetSwapInterval(0);
+    // The driver's vertical sync stays as on Windows, where an interval of 1 is the default: a
+    // swap waits for the display's refresh where the driver syncs; elsewhere the loop paces.
+    SDL_GL_SetSwapInterval(1);
 
-    // A fullscreen window switches the display into its mode when it is shown.
     SDL_ShowWindow(window);
-    if (fullscreen != 0 && !DisplayIsInMode(window, width, height)) {
-        ReportFailedStep("switching the display to 640x480", "the display stayed in its mode");
-        DestroyGameWindow();
-        return false;
-    }
-    if (fullscreen == 0) {
+    if (mode == nullptr) {
         PlaceFramedWindow(window, width, height, fitOuterSize);
     }
     isVisible = 1;
@@ -150,6 +179,9 @@ void GameWindow::DestroyGameWindow() {
         SDL_EnableScreenSaver();
     }
     if (fullscreen != 0) {
+        // SDL gives back the mode it found at its start, which another copy of the game may
+        // have set.
+        LeaveDesktopModeRecord();
         SDL_ShowCursor(SDL_ENABLE);
     }
     SetWindowHeld(false);

@@ -32,6 +32,12 @@ struct GameWindow {
     // Releases what the record holds and gives the desktop its mode and cursor back. Safe on an
     // empty record.
     void DestroyGameWindow();
+
+    // The warning that the mode was refused, then a window whose outer size is width by height.
+    bool OpenRefusedModeWindow();
+    // The window shown with its context current: fullscreen in the given mode, or a framed
+    // window when mode is null, fitted as a whole to width by height when asked.
+    bool OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* mode, bool fitOuterSize);
 };
 
 // The viewport and a perspective projection for a client area of the given size.

@@ -2,6 +2,8 @@
 // by.
 #include "shell/sdl/key_mapping.h"
 
+#include <span>
+
 #include "game/key_codes.h"
 
 namespace {
@@ -83,9 +85,32 @@ int KeypadDigit(SDL_Keycode key) {
     return -1;
 }
 
+// With NumLock off Windows gives the keypad's digits and its point the codes of the keys printed
+// on them below the digit; SDL still names them by the digit.
+constexpr KeyPair KeypadWithoutNumLock[] = {
+    {SDLK_KP_0, VkInsert}, {SDLK_KP_1, VkEnd},   {SDLK_KP_2, VkDown},        {SDLK_KP_3, VkNext},
+    {SDLK_KP_4, VkLeft},   {SDLK_KP_5, VkClear}, {SDLK_KP_6, VkRight},       {SDLK_KP_7, VkHome},
+    {SDLK_KP_8, VkUp},     {SDLK_KP_9, VkPrior}, {SDLK_KP_PERIOD, VkDelete},
+};
+
+int PairedVirtualKey(std::span<const KeyPair> pairs, SDL_Keycode key) {
+    for (const KeyPair& pair : pairs) {
+        if (pair.key == key) {
+            return pair.virtualKey;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
-int VirtualKeyOf(SDL_Keycode key) {
+int VirtualKeyOf(const SDL_Keysym& keysym) {
+    const SDL_Keycode key = keysym.sym;
+    if ((keysym.mod & KMOD_NUM) == 0) {
+        if (const int code = PairedVirtualKey(KeypadWithoutNumLock, key); code >= 0) {
+            return code;
+        }
+    }
     if (key >= SDLK_a && key <= SDLK_z) {
         return VkLetterA + (key - SDLK_a);
     }
@@ -98,12 +123,7 @@ int VirtualKeyOf(SDL_Keycode key) {
     if (const int digit = KeypadDigit(key); digit >= 0) {
         return VkNumpad0 + digit;
     }
-    for (const KeyPair& pair : NamedKeys) {
-        if (pair.key == key) {
-            return pair.virtualKey;
-        }
-    }
-    return -1;
+    return PairedVirtualKey(NamedKeys, key);
 }
 
 bool IsSystemKey(const SDL_Keysym& keysym) {

@@ -61,6 +61,10 @@ bool StartVideo() {
     SDL_SetHint(SDL_HINT_APP_NAME, appInfo.className);
     // Like the Windows game, the fullscreen window stays when another window takes the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // SDL 2.26 keeps a Wayland window's libdecor frame after the window is destroyed, and the
+    // toggle's new window then crashes on it. Without libdecor the window asks the compositor for
+    // its frame, and has none where the compositor draws no frames.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         ReportFailedStep("starting SDL's video", SDL_GetError());
         return false;

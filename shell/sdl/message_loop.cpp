@@ -78,7 +78,7 @@ bool HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
     if (IsSystemKey(event.keysym)) {
         return true;
     }
-    const int code = VirtualKeyOf(event.keysym.sym);
+    const int code = VirtualKeyOf(event.keysym);
     if (code < 0 || code >= KeyCount) {
         return true;
     }

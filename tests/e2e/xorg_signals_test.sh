@@ -7,14 +7,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
 start_x_server xorg
 
-window_geometry_is() {
-  local geometry
-  geometry=$(xwininfo -id "$WINDOW" 2>/dev/null) || return 1
-  grep -q "Absolute upper-left X: *$1$" <<<"$geometry" &&
-    grep -q "Absolute upper-left Y: *$2$" <<<"$geometry" &&
-    grep -q "Width: *$3$" <<<"$geometry" && grep -q "Height: *$4$" <<<"$geometry"
-}
-
 start_game
 wait_for_game_window
 wait_until 10 "the display in 640x480" display_mode_is 640 480

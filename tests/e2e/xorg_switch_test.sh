@@ -42,5 +42,6 @@ hold_switch_key alt+Return 640 480
 
 drop_until_score
 
-quit_from_play 1024 768
+leave_to_title
+quit_from_title 1024 768
 echo "PASS"

@@ -9,17 +9,10 @@
 # every mode, also in the fallback window of a refused mode switch, whose client area is smaller.
 shoot() {
   xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
-  local width height
+  local width height left top box_width box_height
   read -r width height <<<"$(identify -format '%w %h' "xwd:$RUN/shot.xwd")" || return 1
-  local boxWidth=$width boxHeight=$height
-  if ((width * 480 > height * 640)); then
-    boxWidth=$(((height * 640 + 240) / 480))
-  else
-    boxHeight=$(((width * 480 + 320) / 640))
-  fi
-  # The viewport's offset counts from the bottom, rounded down; the picture's from the top.
-  local left=$(((width - boxWidth) / 2)) top=$((height - boxHeight - (height - boxHeight) / 2))
-  convert "xwd:$RUN/shot.xwd" -crop "${boxWidth}x$boxHeight+$left+$top" +repage \
+  read -r left top box_width box_height <<<"$(letterbox_of "$width" "$height")"
+  convert "xwd:$RUN/shot.xwd" -crop "${box_width}x$box_height+$left+$top" +repage \
     -resize '640x480!' -depth 8 "rgb:$SHOT" || return 1
   SHOT_WIDTH=640
 }

@@ -8,6 +8,7 @@ RUN=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-e2e.XXXXXX")
 GAME_PID=""
 GAME_STATUS=""
 WINDOW=""
+WINDOW_MANAGER_PID=""
 SHOT=$RUN/shot.rgb
 SHOT_WIDTH=0
 
@@ -27,6 +28,9 @@ readonly BOX_CAPTION="Error"
 finish() {
   if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill -KILL "$GAME_PID" 2>/dev/null || true
+  fi
+  if [[ -n $WINDOW_MANAGER_PID ]]; then
+    kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
   fi
   if [[ -f $RUN/x-server.pid ]]; then
     kill "$(cat "$RUN/x-server.pid")" 2>/dev/null || true
@@ -84,6 +88,19 @@ start_x_server() {
   export DISPLAY
 }
 
+window_manager_is_up() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+# An EWMH window manager on the display: openbox with its packaged settings, which frames, places
+# and focuses windows and honours fullscreen requests. It is up once it names its check window.
+start_window_manager() {
+  command -v openbox >/dev/null || skip "openbox is not installed"
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$RUN/openbox.log" 2>&1 &
+  WINDOW_MANAGER_PID=$!
+  poll_for 20 window_manager_is_up || fail "openbox did not start: $(cat "$RUN/openbox.log")"
+}
+
 start_game() {
   "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
   GAME_PID=$!
@@ -105,9 +122,10 @@ wait_for_game_end() {
   GAME_PID=""
 }
 
-# The top-level window with exactly the given title; empty while there is none.
+# The client window with exactly the given title, also inside a window manager's frame; empty
+# while there is none.
 find_window() {
-  xwininfo -root -children 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }' || true
+  xwininfo -root -tree 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }' || true
 }
 
 # find_window_into NAME TITLE: sets the variable NAME to the window with that title; fails while
@@ -140,6 +158,33 @@ focus_window() {
   xdotool windowfocus --sync "$1" 2>/dev/null
 }
 
+# window_geometry_is X Y WIDTH HEIGHT: the game window's client area on the screen.
+window_geometry_is() {
+  local geometry
+  geometry=$(xwininfo -id "$WINDOW" 2>/dev/null) || return 1
+  grep -q "Absolute upper-left X: *$1$" <<<"$geometry" &&
+    grep -q "Absolute upper-left Y: *$2$" <<<"$geometry" &&
+    grep -q "Width: *$3$" <<<"$geometry" && grep -q "Height: *$4$" <<<"$geometry"
+}
+
+# The game window's client area as "x y width height".
+client_geometry() {
+  xwininfo -id "$WINDOW" 2>/dev/null | awk '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# The game window with the frame the window manager gave it (_NET_FRAME_EXTENTS: left, right,
+# top, bottom) as "x y width height"; empty while the window has no frame extents.
+outer_geometry() {
+  local x y width height left right top bottom
+  read -r x y width height <<<"$(client_geometry)"
+  read -r left right top bottom <<<"$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null |
+    sed -n 's/.* = //p' | tr -d ',')"
+  [[ -n $bottom ]] || return 0
+  echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
 # Dismisses the "Mode Switch Failed." box with its default button and waits for it to go.
 dismiss_warning_box() {
   local box
@@ -151,6 +196,20 @@ dismiss_warning_box() {
 
 display_mode_is() {
   xrandr 2>/dev/null | grep -q "current $1 x $2,"
+}
+
+# letterbox_of WIDTH HEIGHT: where the game draws its 640 by 480 scene in a client area of that
+# size, as "left top width height" from the area's top-left corner: as large as fits, centred,
+# 4:3. The game's viewport counts its offset from the bottom, rounded down.
+letterbox_of() {
+  local width=$1 height=$2 box_width=$1 box_height=$2
+  if ((width * 480 > height * 640)); then
+    box_width=$(((height * 640 + 240) / 480))
+  else
+    box_height=$(((width * 480 + 320) / 640))
+  fi
+  echo "$(((width - box_width) / 2)) $((height - box_height - (height - box_height) / 2))" \
+    "$box_width $box_height"
 }
 
 # Takes a screenshot of the game window into SHOT as raw RGB rows, top row first; SHOT_WIDTH is its
@@ -174,6 +233,18 @@ count_pixels() {
   convert -size "${SHOT_WIDTH}x$(($(stat -c %s "$SHOT") / 3 / SHOT_WIDTH))" -depth 8 "rgb:$SHOT" \
     -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- |
     od -An -v -tu1 -w3 | awk "{ r = \$1; g = \$2; b = \$3 } $5 { n++ } END { print n + 0 }"
+}
+
+# pixel_box AWK-CONDITION: "left top right bottom" of the pixels of the last screenshot that meet
+# a condition on r, g and b; empty when none does.
+pixel_box() {
+  od -An -v -tu1 -w3 "$SHOT" | awk -v width="$SHOT_WIDTH" "{ r = \$1; g = \$2; b = \$3 } $1 "'{
+      x = (NR - 1) % width; y = int((NR - 1) / width)
+      if (!found++) { left = right = x; top = y }
+      if (x < left) left = x
+      if (x > right) right = x
+      bottom = y
+    } END { if (found) print left, top, right, bottom }'
 }
 
 is_white() {
@@ -249,10 +320,9 @@ leave_to_title() {
   wait_until 10 "the title${1:+ ($1)}" title_is_shown
 }
 
-# quit_from_play WIDTH HEIGHT: back to the title and out with Escape; the game must end with
-# status 1 and leave the display in its own mode of WIDTH by HEIGHT.
-quit_from_play() {
-  leave_to_title
+# quit_from_title WIDTH HEIGHT: Escape on the title; the game must end with status 1 and leave the
+# display in its own mode of WIDTH by HEIGHT.
+quit_from_title() {
   tap_key Escape
   wait_for_game_end
   [[ $GAME_STATUS -eq 1 ]] || fail "Escape on the title ended the game with status $GAME_STATUS, not 1"
