@@ -16,10 +16,7 @@ trap '[[ -z $FIRST_PID ]] || kill -KILL "$FIRST_PID" 2>/dev/null; finish' EXIT
 
 # Starts the first copy, fullscreen at the title, and keeps it aside as FIRST_PID and FIRST_WINDOW.
 start_first_copy() {
-  start_game
-  wait_for_game_window
-  wait_until 10 "the display in 640x480 for the first copy" display_mode_is 640 480
-  wait_until 10 "the first copy's title" title_is_shown
+  start_fullscreen_game "the first copy"
   FIRST_PID=$GAME_PID
   FIRST_WINDOW=$WINDOW
   GAME_PID=""
@@ -130,10 +127,7 @@ desktop_is_back "after the copy that followed the killed one"
 # A record of 640x480 left behind while the display is in its own mode is not trusted: the copy
 # records 1024x768 afresh and gives that back.
 (umask 077 && echo "640 480" >"$RECORD")
-start_game
-wait_for_game_window
-wait_until 10 "the display in 640x480 beside a stale record" display_mode_is 640 480
-wait_until 10 "the title beside a stale record" title_is_shown
+start_fullscreen_game "the copy beside a stale record"
 end_copy "$GAME_PID" "$WINDOW" escape 1
 desktop_is_back "after the copy that found a stale record"
 [[ ! -e $RECORD ]] || fail "the copy that found a stale record left it behind"

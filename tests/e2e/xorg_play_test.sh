@@ -8,10 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/whole_game.sh"
 start_x_server xorg
 display_mode_is 1024 768 || fail "the server did not start at 1024x768"
 
-start_game
-wait_for_game_window
-wait_until 10 "the display in 640x480" display_mode_is 640 480
-wait_until 10 "the title" title_is_shown
+start_fullscreen_game
 
 play_whole_game
 quit_from_title 1024 768

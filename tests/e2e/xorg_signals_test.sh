@@ -7,10 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
 start_x_server xorg
 
-start_game
-wait_for_game_window
-wait_until 10 "the display in 640x480" display_mode_is 640 480
-wait_until 10 "the title" title_is_shown
+start_fullscreen_game
 start_play "play"
 
 kill -USR1 "$GAME_PID"

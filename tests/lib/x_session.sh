@@ -312,6 +312,15 @@ start_play() {
   fail "three taps of Space did not bring: $1"
 }
 
+# start_fullscreen_game [WHAT]: the game started, its window found, the display switched to
+# 640x480 and the title shown; WHAT names the game in the failure messages.
+start_fullscreen_game() {
+  start_game
+  wait_for_game_window
+  wait_until 10 "the display in 640x480${1:+ for $1}" display_mode_is 640 480
+  wait_until 10 "the title${1:+ of $1}" title_is_shown
+}
+
 # From play back to the title: Escape ends the game, Escape on the game-over screen leaves it.
 leave_to_title() {
   tap_key Escape
