@@ -7,8 +7,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
 start_x_server xorg
-mkdir -m 0700 "$RUN/runtime"
-export XDG_RUNTIME_DIR=$RUN/runtime
 readonly RECORD=$XDG_RUNTIME_DIR/quenvel2-desktop-mode-$DISPLAY
 FIRST_PID=""
 FIRST_WINDOW=""

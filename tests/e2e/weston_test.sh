@@ -37,8 +37,6 @@ start_weston() {
   DISPLAY=$("$SCRIPTS/start-x-server" xvfb "$RUN" "${OUTPUT_WIDTH}x$OUTPUT_HEIGHT") ||
     skip "the Xvfb for weston did not start"
   export DISPLAY
-  mkdir -m 0700 "$RUN/runtime"
-  export XDG_RUNTIME_DIR=$RUN/runtime
   weston --backend=x11-backend.so --use-pixman --xwayland --socket="$WESTON_SOCKET" --no-config \
     --width="$OUTPUT_WIDTH" --height="$OUTPUT_HEIGHT" >"$RUN/weston.log" 2>&1 &
   WESTON_PID=$!

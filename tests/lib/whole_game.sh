@@ -53,13 +53,14 @@ board_shows() {
 
 # press_until KEY DESCRIPTION CHECK...: holds KEY down until CHECK succeeds, then lets it go. A
 # move waits for a frame that sees Left, Right and Space all up; where frames follow the display's
-# refresh, a release and the next press can fall into one frame, and the press is lost. It is
-# then released and pressed again, up to three times.
+# refresh, a release and the next press can fall into one frame, and the press is lost. So every
+# key stays up for a quarter of a second before the press, as long as tap_key holds one down; a
+# press lost all the same is released and pressed again, up to three times.
 press_until() {
   local key=$1 description=$2 attempt
   shift 2
   for attempt in 1 2 3; do
-    xdotool keydown "$key"
+    xdotool sleep 0.25 keydown "$key"
     if poll_for 20 "$@"; then
       xdotool keyup "$key"
       return 0

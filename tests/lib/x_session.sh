@@ -5,6 +5,10 @@
 set -euo pipefail
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-e2e.XXXXXX")
+# A runtime directory of the test's own: the game's record of the desktop's mode, and weston's
+# socket, never reach the user's.
+mkdir -m 0700 "$RUN/runtime"
+export XDG_RUNTIME_DIR=$RUN/runtime
 GAME_PID=""
 GAME_STATUS=""
 WINDOW=""
