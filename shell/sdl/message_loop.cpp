@@ -24,6 +24,12 @@ bool IsForWindow(const GameWindow& gameWindow, Uint32 windowId) {
     return windowId == SDL_GetWindowID(gameWindow.window);
 }
 
+// A key that comes before SDL has given the new window the keyboard focus names no window; the
+// game has only the one, so it is the game's. A key named for an earlier window is not.
+bool IsKeyForWindow(const GameWindow& gameWindow, Uint32 windowId) {
+    return windowId == 0 || IsForWindow(gameWindow, windowId);
+}
+
 // The scene's 640 by 480 projection stays in force; only the viewport follows the drawable area,
 // letterboxed, so the scene keeps its shape and is never lost.
 void FitViewportToClient(const GameWindow& gameWindow) {
@@ -128,7 +134,8 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
                    HandleWindowChange(gameWindow, event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            return !IsForWindow(gameWindow, event.key.windowID) || HandleKey(gameWindow, event.key);
+            return !IsKeyForWindow(gameWindow, event.key.windowID) ||
+                   HandleKey(gameWindow, event.key);
         default:
             return true;
     }

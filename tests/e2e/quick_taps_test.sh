@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # On the Xorg dummy at 640x480: quick taps of Space on the title, each a press and a release that
 # xdotool sends 12 ms apart, so that both can fall between two frames of the paced game. Every tap
-# must start a game. TAPS (5) sets how many; the benchmarks count 20. Prints "started N of TAPS".
+# must start a game, the first too, which comes as soon as the title shows: often before SDL has
+# given the new window the keyboard focus. TAPS (5) sets how many; the benchmarks count 20.
+# Prints "started N of TAPS".
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 taps=${TAPS:-5}
@@ -10,10 +12,6 @@ start_x_server xorg
 start_game
 wait_for_game_window
 wait_until 10 "the title" title_is_shown
-# A window just gone fullscreen may not yet have the keyboard focus, in X's idea or SDL's: a first
-# game started and left with held keys shows that the keys arrive before any tap is counted.
-start_play "play before the quick taps"
-leave_to_title "before the quick taps"
 
 started=0
 for tap in $(seq "$taps"); do
