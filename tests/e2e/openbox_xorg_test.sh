@@ -22,11 +22,8 @@ is_framed_window() {
   [[ $outer == "0 0 "* && $client == *" 640 480" && $client != "0 0 640 480" ]]
 }
 
-start_game
-wait_for_game_window
-wait_until 10 "the display in 640x480" display_mode_is 640 480
+start_fullscreen_game
 wait_until 10 "the fullscreen window over the whole screen" is_fullscreen
-wait_until 10 "the title" title_is_shown
 # A move rather than a whole game: how many games it takes to draw a piece that a drop leaves on
 # the board is left to chance.
 start_play "play in fullscreen"

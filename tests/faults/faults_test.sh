@@ -196,10 +196,7 @@ build_fails_naming_font() {
 }
 
 signal_gives_desktop_back() {
-  start_game
-  wait_for_game_window
-  wait_until 10 "the display in 640x480" display_mode_is 640 480
-  wait_until 10 "the title" title_is_shown
+  start_fullscreen_game
   start_play "play in fullscreen"
   kill -"$1" "$GAME_PID"
   wait_for_game_end
