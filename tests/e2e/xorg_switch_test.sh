@@ -10,8 +10,7 @@ start_x_server xorg
 
 start_fullscreen_game
 start_play "play"
-drop_until_score
-[[ $(awk '{ print $1 }' <<<"$SETTLED") =~ [1-5] ]] || fail "no tile stayed on the board"
+score_with_tiles_left
 tap_key Right
 wait_for_settled_game "the piece one column right"
 

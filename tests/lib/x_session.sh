@@ -434,6 +434,18 @@ drop_until_score() {
   fail "twelve drops scored nothing"
 }
 
+# score_with_tiles_left: drops until the score changes with tiles still on the board. A drop may
+# clear every tile it landed (a piece holding a 1 and a pair, say), so it drops on until some stay,
+# up to five rounds. Leaves the settled game in SETTLED.
+score_with_tiles_left() {
+  local round
+  for round in 1 2 3 4 5; do
+    drop_until_score
+    [[ $(awk '{ print $1 }' <<<"$SETTLED") =~ [1-5] ]] && return 0
+  done
+  fail "no tile stayed on the board after five scoring rounds"
+}
+
 # press_keys KEYS: one press and release of a key combination, as xdotool names it.
 press_keys() {
   focus_window "$WINDOW" || true

@@ -112,8 +112,7 @@ start_failure() {
 switch_in_play() {
   start_fullscreen_on_xorg
   start_play "a game in play"
-  drop_until_score
-  [[ $(awk '{ print $1 }' <<<"$SETTLED") =~ [1-5] ]] || fail "no tile stayed on the board"
+  score_with_tiles_left
   tap_key Right
   wait_for_settled_game "the piece one column right"
 
