@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The refused mode under an EWMH window manager (openbox) on Xvfb, which has no 640x480 mode: the
 # warning box, then a framed window whose outer size is 640x480 with its corner at (0, 0) and whose
-# smaller client area shows the whole scene, letterboxed; after a toggle, a window with a client
-# area of 640x480 holds the same scene at its own size. A close request ends the game.
+# smaller client area shows the whole scene, letterboxed: after a toggle a window with a client
+# area of 640x480 shows the scene at its own size, and after a second toggle (the box again) the
+# smaller window shows the same scene letterboxed. A close request ends the game.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 start_x_server xvfb
@@ -15,35 +16,57 @@ near() {
   (($1 - $2 <= 2 && $2 - $1 <= 2))
 }
 
-start_game
-dismiss_warning_box
-wait_for_game_window
-window_is_gone "$BOX_CAPTION" || fail "the box is still shown"
-wait_until 10 "a window of 640x480, frame included, at (0, 0)" \
-  eval '[[ $(outer_geometry) == "0 0 640 480" ]]'
-read -r _ _ width height <<<"$(client_geometry)"
-((width < 640 && height < 480)) || fail "the refused-mode window has no frame: ${width}x$height"
+# refused_mode_window: the box dismissed, then a framed window of 640x480, frame included, at
+# (0, 0), whose client area (WIDTH by HEIGHT) is smaller.
+refused_mode_window() {
+  dismiss_warning_box
+  wait_for_game_window "$@"
+  window_is_gone "$BOX_CAPTION" || fail "the box is still shown"
+  wait_until 10 "a window of 640x480, frame included, at (0, 0)" \
+    eval '[[ $(outer_geometry) == "0 0 640 480" ]]'
+  read -r _ _ WIDTH HEIGHT <<<"$(client_geometry)"
+  ((WIDTH < 640 && HEIGHT < 480)) || fail "the refused-mode window has no frame: ${WIDTH}x$HEIGHT"
+}
+
 title_text_is_shown() {
   shoot && [[ -n $(pixel_box "$GREEN_TEXT") ]]
 }
-wait_until 10 "the title in the ${width}x$height client area" title_text_is_shown
-read -r left top right bottom <<<"$(pixel_box "$GREEN_TEXT")"
-read -r box_left box_top box_width box_height <<<"$(letterbox_of "$width" "$height")"
 
-# The same scene in a window whose client area is the scene's size: the green title text spans
-# the same part of the scene in either client area, so none of it was cut off in the smaller one.
+# The green title text where the reference (FULL_BOX, in a 640x480 client area) puts it once the
+# scene is letterboxed into the smaller client area. The window is shrunk to fit its frame after
+# it is shown, so a frame drawn at the first size may still be on screen for a moment.
+title_text_is_letterboxed() {
+  shoot || return 1
+  local left top right bottom box_left box_top box_width box_height
+  local full_left full_top full_right full_bottom
+  read -r left top right bottom <<<"$(pixel_box "$GREEN_TEXT")"
+  [[ -n $bottom ]] || return 1
+  read -r box_left box_top box_width box_height <<<"$(letterbox_of "$WIDTH" "$HEIGHT")"
+  read -r full_left full_top full_right full_bottom <<<"$FULL_BOX"
+  near "$left" $((box_left + full_left * box_width / 640)) &&
+    near "$right" $((box_left + full_right * box_width / 640)) &&
+    near "$top" $((box_top + full_top * box_height / 480)) &&
+    near "$bottom" $((box_top + full_bottom * box_height / 480))
+}
+
+start_game
+refused_mode_window
+wait_until 10 "the title in the ${WIDTH}x$HEIGHT client area" title_text_is_shown
+
+# The reference: the scene in a window whose client area is the scene's size.
 kill -USR1 "$GAME_PID"
 wait_for_game_window "$WINDOW"
 window_is_gone "$BOX_CAPTION" || fail "the toggle to windowed display showed the box"
 wait_until 10 "a client area of 640x480" eval '[[ $(client_geometry) == *" 640 480" ]]'
 wait_until 10 "the title in the window" title_is_shown
-read -r full_left full_top full_right full_bottom <<<"$(pixel_box "$GREEN_TEXT")"
-scaled_x() { echo $((box_left + $1 * box_width / 640)); }
-scaled_y() { echo $((box_top + $1 * box_height / 480)); }
-near "$left" "$(scaled_x "$full_left")" && near "$right" "$(scaled_x "$full_right")" &&
-  near "$top" "$(scaled_y "$full_top")" && near "$bottom" "$(scaled_y "$full_bottom")" ||
-  fail "the green title text spans $left,$top..$right,$bottom of the ${width}x$height client," \
-    "not the place of $full_left,$full_top..$full_right,$full_bottom in 640x480 letterboxed to it"
+FULL_BOX=$(pixel_box "$GREEN_TEXT")
+
+# Back in the refused mode, the green title text spans the same part of the scene in the smaller
+# client area, so none of it is cut off there.
+kill -USR1 "$GAME_PID"
+refused_mode_window "$WINDOW"
+wait_until 10 "the green title text at $FULL_BOX of 640x480, letterboxed to ${WIDTH}x$HEIGHT" \
+  title_text_is_letterboxed
 
 "$CLOSE_TOOL" "$WINDOW" || fail "the close request could not be sent"
 wait_for_game_end
