@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "session/game_constants.h"
 #include "shell/sdl/game_window.h"
-#include "shell/shell_constants.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "bench/bench_boards.h"
-#include "canvas/asset_build.h"
 #include "scene/renderer.h"
+#include "session/asset_build.h"
 #include "tools/offscreen_gl.h"
 
 namespace {

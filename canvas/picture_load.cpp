@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "canvas/multiply_divide.h"
 #include "canvas/texture_canvas.h"
+#include "common/multiply_divide.h"
 
 namespace {
 

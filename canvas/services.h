@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "color/text_color.h"
+#include "common/text_color.h"
 
 // Opaque handles; each platform defines what stands behind them.
 struct DrawingContext;  // a memory drawing context compatible with the screen

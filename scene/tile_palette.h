@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "color/text_color.h"
+#include "common/text_color.h"
 
 struct FillColor {
     uint8_t red;

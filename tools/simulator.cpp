@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas/asset_build.h"
 #include "game/rules.h"
 #include "scene/renderer.h"
+#include "session/asset_build.h"
 #include "tools/frame_png.h"
 #include "tools/offscreen_gl.h"
 

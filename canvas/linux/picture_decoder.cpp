@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "canvas/linux/drawing_handles.h"
-#include "canvas/multiply_divide.h"
+#include "common/multiply_divide.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "shell/shell_constants.h"
+#include "session/game_constants.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <iterator>
 
 #include "scene/letterbox.h"
+#include "session/game_constants.h"
 #include "shell/sdl/desktop_mode_record.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/shell_signals.h"
-#include "shell/shell_constants.h"
 
 namespace {
 

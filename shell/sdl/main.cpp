@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "canvas/asset_build.h"
+#include "session/asset_build.h"
+#include "session/game_constants.h"
 #include "shell/sdl/command_line.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/game_window.h"
 #include "shell/sdl/message_loop.h"
 #include "shell/sdl/monotonic_tick.h"
 #include "shell/sdl/shell_signals.h"
-#include "shell/shell_constants.h"
 
 bool appRunning;
 bool fullscreenWanted;

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "shell/shell_constants.h"
+#include "session/game_constants.h"
 
 void ShowWarningBox(const char* text) {
     MessageBoxA(nullptr, text, ErrorCaption, MB_OK | MB_ICONWARNING);

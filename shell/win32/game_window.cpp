@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "scene/letterbox.h"
-#include "shell/shell_constants.h"
+#include "session/game_constants.h"
 #include "shell/win32/error_report.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "canvas/asset_build.h"
-#include "shell/shell_constants.h"
+#include "session/asset_build.h"
+#include "session/game_constants.h"
 #include "shell/win32/error_report.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"

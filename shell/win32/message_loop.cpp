@@ -5,7 +5,7 @@
 #include "game/rules.h"
 #include "scene/letterbox.h"
 #include "scene/renderer.h"
-#include "shell/shell_constants.h"
+#include "session/game_constants.h"
 #include "shell/win32/frame_pacing.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"

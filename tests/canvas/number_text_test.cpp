@@ -5,7 +5,7 @@
 #include <string>
 
 #include "canvas/decimal_text.h"
-#include "canvas/multiply_divide.h"
+#include "common/multiply_divide.h"
 
 namespace {
 

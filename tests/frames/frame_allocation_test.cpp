@@ -8,9 +8,9 @@
 #include <initializer_list>
 
 #include "allocation_counter.h"
-#include "canvas/asset_build.h"
 #include "game/rules.h"
 #include "scene/renderer.h"
+#include "session/asset_build.h"
 #include "tools/offscreen_gl.h"
 
 namespace {

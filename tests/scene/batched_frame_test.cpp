@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "canvas/asset_build.h"
 #include "game/rules.h"
 #include "reference_renderer.h"
 #include "scene/renderer.h"
+#include "session/asset_build.h"
 #include "tools/offscreen_gl.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "canvas/asset_build.h"
 #include "canvas/texture_canvas.h"
 #include "game/rules.h"
 #include "scene/renderer.h"
+#include "session/asset_build.h"
 #include "text_target.h"
 
 namespace {

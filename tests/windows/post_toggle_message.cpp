@@ -2,7 +2,7 @@
 // program may; exits 1 when there is no such window.
 #include <windows.h>
 
-#include "shell/shell_constants.h"
+#include "session/game_constants.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     HWND window = FindWindowA(WindowClassName, nullptr);

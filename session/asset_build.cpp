@@ -1,5 +1,5 @@
 // The start-up build of every canvas and texture, and the labels that follow score and game over.
-#include "canvas/asset_build.h"
+#include "session/asset_build.h"
 
 #include <GL/gl.h>
 

@@ -1,5 +1,5 @@
 // The frame pacer's decision and deadlines, in nanoseconds of a monotonic clock.
-#include "shell/frame_pacer.h"
+#include "session/frame_pacer.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "canvas/asset_build.h"
 #include "canvas_fixture.h"
 #include "game/rules.h"
 #include "scene/tile_palette.h"
+#include "session/asset_build.h"
 
 inline KeyState keyState;
 

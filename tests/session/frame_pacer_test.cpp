@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "shell/frame_pacer.h"
+#include "session/frame_pacer.h"
 
 namespace {
 
