@@ -64,11 +64,10 @@ int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return ExitRegisterFailed;
     }
-    KeyState keyState = {};
     AppInfo appInfo{WindowClassName};
-    GameWindow gameWindow{
-        &keyState,          nullptr, nullptr, &appInfo, WindowTitle, WindowWidth, WindowHeight,
-        WindowBitsPerPixel, 1,       0};
+    GameWindow gameWindow{nullptr,     nullptr,      &appInfo,           WindowTitle,
+                          WindowWidth, WindowHeight, WindowBitsPerPixel, true,
+                          false};
     if (!gameWindow.CreateGameWindow()) {
         SDL_Quit();
         return ExitStartFailed;

@@ -1,9 +1,9 @@
 // How the shell tells the player what went wrong: warning boxes, and a line on stderr per failure.
 #pragma once
 
-// A warning box captioned "Error" with no owner window; the text goes to stderr on one line when
-// no box can be shown (no display, for one). Returns once the box is dismissed.
-void ShowWarningBox(const char* text);
+// ShowWarningBox (declared with the session's needs of the shell) writes the text to stderr on one
+// line when no box can be shown (no display, for one).
+#include "session/shell_services.h"
 
 // The same box, with nothing on stderr when it cannot be shown: for a failure whose line
 // ReportFailedStep has written already. True when the box was shown.

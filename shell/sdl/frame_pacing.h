@@ -1,14 +1,14 @@
-// Frame pacing on SDL: the display's refresh rate, the timed buffer swap, and the wait for the
-// next frame that any event ends at once.
+// Frame pacing on SDL: the display's refresh rate, the monotonic clock and the timed buffer swap;
+// the session decides when a frame is due.
 #pragma once
+
+#include <cstdint>
 
 #include "shell/sdl/game_window.h"
 
-// Starts pacing anew for a window just created: its first swaps are timed again.
+// Starts the session's frames anew for a window just created, at its display's refresh rate.
 void StartFramePacing(const GameWindow& gameWindow);
-// Swaps the window's buffers and times the swap.
+// Nanoseconds of the monotonic clock.
+int64_t NowNs();
+// Swaps the window's buffers and tells the session how long the swap took.
 void SwapFrameBuffers(const GameWindow& gameWindow);
-// True when the next frame is due. Otherwise waits until it is or an event arrives, leaving the
-// event queued, and returns false. The wait is never longer than one frame, so that the loop looks
-// at the signal flags at least that often.
-bool NextFrameIsDue();

@@ -6,7 +6,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <iterator>
 
 #include "scene/letterbox.h"
 #include "session/game_constants.h"
@@ -97,7 +96,7 @@ void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterS
 
 bool GameWindow::CreateGameWindow() {
     RequestPixelFormat();
-    if (fullscreen != 1) {
+    if (!fullscreen) {
         return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, false);
     }
     SDL_DisplayMode mode{};
@@ -122,7 +121,7 @@ bool GameWindow::CreateGameWindow() {
 
 bool GameWindow::OpenRefusedModeWindow() {
     ShowWarningBox(ModeSwitchFailedText);
-    fullscreen = 0;
+    fullscreen = false;
     return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, true);
 }
 
@@ -160,9 +159,8 @@ bool GameWindow::OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* mode, bool 
     if (mode == nullptr) {
         PlaceFramedWindow(window, width, height, fitOuterSize);
     }
-    isVisible = 1;
+    isVisible = true;
     ResizeView(width, height);
-    std::fill(std::begin(*keys), std::end(*keys), 0);
     return true;
 }
 
@@ -178,7 +176,7 @@ void GameWindow::DestroyGameWindow() {
         window = nullptr;
         SDL_EnableScreenSaver();
     }
-    if (fullscreen != 0) {
+    if (fullscreen) {
         // SDL gives back the mode it found at its start, which another copy of the game may
         // have set.
         LeaveDesktopModeRecord();

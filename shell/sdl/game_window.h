@@ -3,8 +3,6 @@
 
 #include <SDL2/SDL_video.h>
 
-#include "game/key_codes.h"
-
 // What starting SDL's video and creating the window share.
 struct AppInfo {
     // The name the desktop knows the program by.
@@ -12,7 +10,6 @@ struct AppInfo {
 };
 
 struct GameWindow {
-    KeyState* keys;
     SDL_Window* window;
     SDL_GLContext renderContext;
     AppInfo* appInfo;
@@ -21,10 +18,10 @@ struct GameWindow {
     int width;
     int height;
     int bitsPerPixel;
-    // On entry to CreateGameWindow 1 asks for fullscreen; cleared when the mode is refused.
-    int fullscreen;
-    // 0 while the window is minimized.
-    int isVisible;
+    // On entry to CreateGameWindow true asks for fullscreen; cleared when the mode is refused.
+    bool fullscreen;
+    // False while the window is minimized.
+    bool isVisible;
 
     // True when the window is shown with its context current; on false every handle is null and
     // the desktop's mode and cursor are as they were.

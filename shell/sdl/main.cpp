@@ -1,40 +1,31 @@
-// The game's entry point on Linux: answers its command line, starts SDL's video, then runs passes
-// of window, start-up build, message loop and teardown until the player closes the game.
+// The game's entry point on Linux: answers its command line, starts SDL's video, then lets the
+// session run its passes; the window of each pass is this shell's.
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
-#include "session/asset_build.h"
 #include "session/game_constants.h"
+#include "session/game_pass.h"
 #include "shell/sdl/command_line.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/game_window.h"
 #include "shell/sdl/message_loop.h"
-#include "shell/sdl/monotonic_tick.h"
 #include "shell/sdl/shell_signals.h"
-
-bool appRunning;
-bool fullscreenWanted;
-bool gameKeptAcrossSwitch;
 
 namespace {
 
-KeyState keyState;
 AppInfo appInfo{WindowClassName};
-GameWindow gameWindow{.keys = &keyState,
-                      .window = nullptr,
+GameWindow gameWindow{.window = nullptr,
                       .renderContext = nullptr,
                       .appInfo = &appInfo,
                       .title = WindowTitle,
                       .width = WindowWidth,
                       .height = WindowHeight,
                       .bitsPerPixel = WindowBitsPerPixel,
-                      .fullscreen = 1,
-                      .isVisible = 0};
+                      .fullscreen = true,
+                      .isVisible = false};
 bool videoStarted;
 
 // Shown in place of the Windows game's two class registration warnings, which mean nothing here.
@@ -87,41 +78,38 @@ int main(int argc, char** argv) {
     // of fresh memory. The peak stays what one frame needs.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     InstallSignalHandlers();
-    std::fill(std::begin(keyState), std::end(keyState), 0);
     if (!StartVideo()) {
         TryWarningBox(VideoFailedText);
         return ExitRegisterFailed;
     }
-    appRunning = true;
-    fullscreenWanted = gameWindow.fullscreen != 0;
-    int status = ExitClosed;
-    while (appRunning) {
-        gameWindow.fullscreen = fullscreenWanted ? 1 : 0;
-        if (!gameWindow.CreateGameWindow()) {
-            ShowWarningBox(CreateWindowFailedText);
-            status = ExitStartFailed;
-            break;
-        }
-        const bool built = gameKeptAcrossSwitch ? RebuildKeepingGame(keyState)
-                                                : InitializeGame(keyState, ReadTick());
-        gameKeptAcrossSwitch = false;
-        if (built) {
-            RunMessageLoop(gameWindow);
-        } else {
-            ReportFailedStep("building the game's textures and pictures",
-                             "a canvas, font or picture could not be made");
-            appRunning = false;
-            status = ExitStartFailed;
-        }
-        gameWindow.DestroyGameWindow();
-        if (PendingTermination() != 0) {
-            appRunning = false;
-        }
-    }
+    const int status = RunGamePasses(gameWindow.fullscreen);
     SDL_Quit();
     videoStarted = false;
     if (const int signalNumber = PendingTermination(); signalNumber != 0) {
         EndBySignal(signalNumber);
     }
     return status;
+}
+
+bool OpenGameWindow(bool fullscreen) {
+    gameWindow.fullscreen = fullscreen;
+    return gameWindow.CreateGameWindow();
+}
+
+void RunGameWindow() {
+    RunMessageLoop(gameWindow);
+}
+
+// A terminating signal that arrived while the window was held ends the run, whatever ended the
+// pass.
+void CloseGameWindow() {
+    gameWindow.DestroyGameWindow();
+    if (PendingTermination() != 0) {
+        RequestClose();
+    }
+}
+
+void ReportFailedBuild() {
+    ReportFailedStep("building the game's textures and pictures",
+                     "a canvas, font or picture could not be made");
 }

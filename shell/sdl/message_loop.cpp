@@ -4,13 +4,14 @@
 
 #include <SDL2/SDL.h>
 
-#include "game/rules.h"
 #include "scene/letterbox.h"
-#include "scene/renderer.h"
+#include "session/frames.h"
+#include "session/game_pass.h"
+#include "session/key_input.h"
+#include "session/shell_services.h"
 #include "shell/sdl/frame_pacing.h"
 #include "shell/sdl/held_switch_key.h"
 #include "shell/sdl/key_mapping.h"
-#include "shell/sdl/monotonic_tick.h"
 #include "shell/sdl/shell_signals.h"
 #include "shell/sdl/switch_keys.h"
 
@@ -44,17 +45,17 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            gameWindow.isVisible = 1;
+            gameWindow.isVisible = true;
             FitViewportToClient(gameWindow);
             return true;
         case SDL_WINDOWEVENT_MINIMIZED:
-            gameWindow.isVisible = 0;
+            gameWindow.isVisible = false;
             return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             SettleHeldSwitchKey(gameWindow.window);
             return true;
         case SDL_WINDOWEVENT_CLOSE:
-            appRunning = false;
+            RequestClose();
             return false;
         default:
             return true;
@@ -68,13 +69,12 @@ bool HandleSwitchKey(const SDL_KeyboardEvent& event) {
         return true;
     }
     HoldSwitchKey(event.keysym.sym);
-    fullscreenWanted = !fullscreenWanted;
-    gameKeptAcrossSwitch = true;
+    RequestDisplaySwitch();
     return false;
 }
 
 // False when the key ends the pass.
-bool HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
+bool HandleKey(const SDL_KeyboardEvent& event) {
     if (event.type == SDL_KEYUP) {
         NoteKeyUp(event.keysym.sym);
     }
@@ -84,62 +84,42 @@ bool HandleKey(GameWindow& gameWindow, const SDL_KeyboardEvent& event) {
     if (IsSystemKey(event.keysym)) {
         return true;
     }
-    const int code = VirtualKeyOf(event.keysym);
-    if (code < 0 || code >= KeyCount) {
-        return true;
-    }
-    // A repeated key-down stores 1 again.
-    int& key = (*gameWindow.keys)[code];
-    const int down = event.type == SDL_KEYDOWN ? 1 : 0;
-    const bool changed = key != down;
-    key = down;
-    // The rules see every change, even a key that goes down and up before the next frame.
-    if (changed) {
-        UpdateGame(ReadTick());
-    }
+    KeyChanged(KeySourceKeyboard, VirtualKeyOf(event.keysym), event.type == SDL_KEYDOWN,
+               ReadTick());
     return true;
 }
 
 // The signal flags, looked at between events: the same as message 1025 and a close request.
 bool HandleSignals() {
     if (PendingTermination() != 0) {
-        appRunning = false;
+        RequestClose();
         return false;
     }
     if (TakeToggleRequest()) {
-        fullscreenWanted = !fullscreenWanted;
-        gameKeptAcrossSwitch = false;
+        RequestDisplayToggle();
         return false;
     }
     return true;
 }
 
-void RunFrame(GameWindow& gameWindow) {
-    const TickMs now = ReadTick();
-    // Escape released on the title ends the process inside this call.
-    UpdateGame(now);
-    DrawScene(now);
-    SwapFrameBuffers(gameWindow);
-}
-
-}  // namespace
-
+// False when the event ends the pass.
 bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            appRunning = false;
+            RequestClose();
             return false;
         case SDL_WINDOWEVENT:
             return !IsForWindow(gameWindow, event.window.windowID) ||
                    HandleWindowChange(gameWindow, event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            return !IsKeyForWindow(gameWindow, event.key.windowID) ||
-                   HandleKey(gameWindow, event.key);
+            return !IsKeyForWindow(gameWindow, event.key.windowID) || HandleKey(event.key);
         default:
             return true;
     }
 }
+
+}  // namespace
 
 void RunMessageLoop(GameWindow& gameWindow) {
     // The window may have been given another size than asked for: the fallback window of a
@@ -156,15 +136,19 @@ void RunMessageLoop(GameWindow& gameWindow) {
         if (!HandleSignals()) {
             return;
         }
-        if (gameWindow.isVisible == 0) {
+        const int waitMs = FrameWaitMs(gameWindow.isVisible, NowNs());
+        if (waitMs == 0) {
+            DrawFrame(ReadTick());
+            SwapFrameBuffers(gameWindow);
+        } else if (waitMs == WaitForEvent) {
             if (SDL_WaitEventTimeout(&event, MinimizedWakeMs) != 0 &&
                 !HandleWindowEvent(gameWindow, event)) {
                 return;
             }
-            continue;
-        }
-        if (NextFrameIsDue()) {
-            RunFrame(gameWindow);
+        } else {
+            // Any event ends the wait at once and stays queued; the wait is never longer than one
+            // frame, so the signal flags are looked at at least that often.
+            SDL_WaitEventTimeout(nullptr, waitMs);
         }
     }
 }

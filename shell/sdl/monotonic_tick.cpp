@@ -1,5 +1,5 @@
 // The frame tick on Linux: milliseconds since boot, like the Windows tick count.
-#include "shell/sdl/monotonic_tick.h"
+#include "session/shell_services.h"
 
 #include <time.h>
 

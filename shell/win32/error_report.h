@@ -1,5 +1,5 @@
 // How the shell tells the player what went wrong: warning boxes.
 #pragma once
 
-// A warning box captioned "Error" with no owner window. Returns once the box is dismissed.
-void ShowWarningBox(const char* text);
+// ShowWarningBox is declared with the session's needs of the shell.
+#include "session/shell_services.h"

@@ -1,16 +1,17 @@
-// Frame pacing on Win32: the display's refresh rate, the timed buffer swap, and the wait for the
-// next frame that any message ends at once.
+// Frame pacing on Win32: the display's refresh rate, the performance counter, the timer's
+// resolution and the timed buffer swap; the session decides when a frame is due.
 #pragma once
+
+#include <cstdint>
 
 #include "shell/win32/game_window.h"
 
-// Starts pacing anew for a window just created (its first swaps are timed again) and asks for a
-// one-millisecond timer, so that the waits end on time.
+// Starts the session's frames anew for a window just created, at the display's refresh rate, and
+// asks for a one-millisecond timer, so that the waits end on time.
 void StartFramePacing();
 // Gives the timer's resolution back at the end of the pass.
 void StopFramePacing();
-// Swaps the window's buffers and times the swap.
+// Nanoseconds of the performance counter.
+int64_t NowNs();
+// Swaps the window's buffers and tells the session how long the swap took.
 void SwapFrameBuffers(const GameWindow& game);
-// True when the next frame is due. Otherwise waits until it is or a message arrives, and returns
-// false.
-bool NextFrameIsDue();

@@ -4,9 +4,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <algorithm>
-#include <iterator>
-
 #include "scene/letterbox.h"
 #include "session/game_constants.h"
 #include "shell/win32/error_report.h"
@@ -80,14 +77,14 @@ bool GameWindow::CreateGameWindow() {
     RECT rect{0, 0, width, height};
     DWORD style = WindowedStyle;
     DWORD exStyle = WindowedExStyle;
-    if (fullscreen == 1) {
+    if (fullscreen) {
         if (SwitchToFullscreenMode(width, height, bitsPerPixel)) {
             ShowCursor(FALSE);
             style = FullscreenStyle;
             exStyle = FullscreenExStyle;
         } else {
             ShowWarningBox(ModeSwitchFailedText);
-            fullscreen = 0;
+            fullscreen = false;
         }
     } else {
         AdjustWindowRectEx(&rect, WindowedStyle, FALSE, WindowedExStyle);
@@ -98,21 +95,20 @@ bool GameWindow::CreateGameWindow() {
                         rect.bottom - rect.top, nullptr, nullptr, appInfo->instance, this);
     if (window == nullptr || !AttachRenderContext(*this, pixelFormat)) {
         // A failure after a successful switch still gives the desktop its mode back.
-        if (fullscreen == 1) {
+        if (fullscreen) {
             RestoreDesktopMode();
         }
         return false;
     }
 
     ShowWindow(window, SW_SHOWNORMAL);
-    isVisible = 1;
+    isVisible = true;
     // The fallback window of a refused mode switch is width by height outside, so its client area
     // is smaller: the view takes the client area, as after every size change.
     // Fault mended: see docs/behaviour.md, "The fallback window shows the whole scene".
     RECT client{};
     GetClientRect(window, &client);
     ResizeView(client.right, client.bottom);
-    std::fill(std::begin(*keys), std::end(*keys), 0);
     return true;
 }
 
@@ -130,7 +126,7 @@ void GameWindow::DestroyGameWindow() {
         DestroyWindow(window);
         window = nullptr;
     }
-    if (fullscreen != 0) {
+    if (fullscreen) {
         RestoreDesktopMode();
     }
 }

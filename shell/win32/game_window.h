@@ -3,15 +3,12 @@
 
 #include <windows.h>
 
-#include "game/key_codes.h"
-
 struct AppInfo {
     HINSTANCE instance;
     const char* className;
 };
 
 struct GameWindow {
-    KeyState* keys;
     HWND window;
     HDC deviceContext;
     HGLRC renderContext;
@@ -20,11 +17,11 @@ struct GameWindow {
     int width;
     int height;
     int bitsPerPixel;
-    // On entry to CreateGameWindow 1 asks for the fullscreen mode; cleared when the switch is
-    // refused, so that on teardown non-zero means the display mode was switched.
-    int fullscreen;
-    // 0 while minimized: the message loop then waits for messages instead of drawing.
-    int isVisible;
+    // On entry to CreateGameWindow true asks for the fullscreen mode; cleared when the switch is
+    // refused, so that on teardown true means the display mode was switched.
+    bool fullscreen;
+    // False while minimized: the message loop then waits for messages instead of drawing.
+    bool isVisible;
 
     // True when the window is shown with its GL context current; on false every handle is null.
     bool CreateGameWindow();

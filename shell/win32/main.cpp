@@ -1,27 +1,24 @@
-// The game's entry point on Windows: registers the window class, then runs passes of window,
-// start-up build, message loop and teardown until the player closes the game.
+// The game's entry point on Windows: registers the window class, then lets the session run its
+// passes; the window of each pass is this shell's.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <iterator>
 
-#include "session/asset_build.h"
 #include "session/game_constants.h"
+#include "session/game_pass.h"
 #include "shell/win32/error_report.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
 
 namespace {
 
-KeyState keyState;
 AppInfo appInfo;
 GameWindow gameWindow;
 
 // Escape on the title ends the process from inside a frame, past the teardown; Wine, unlike
 // Windows, would keep the 640x480 mode of the ended process.
 void RestoreDisplayAtExit() {
-    if (gameWindow.window != nullptr && gameWindow.fullscreen != 0) {
+    if (gameWindow.window != nullptr && gameWindow.fullscreen) {
         RestoreDesktopMode();
     }
 }
@@ -42,18 +39,9 @@ bool RegisterGameClass(const AppInfo& app) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     appInfo = AppInfo{instance, WindowClassName};
-    gameWindow = GameWindow{&keyState,
-                            nullptr,
-                            nullptr,
-                            nullptr,
-                            &appInfo,
-                            WindowTitle,
-                            WindowWidth,
-                            WindowHeight,
-                            WindowBitsPerPixel,
-                            1,
-                            0};
-    std::fill(std::begin(keyState), std::end(keyState), 0);
+    gameWindow = GameWindow{nullptr,     nullptr,     nullptr,      &appInfo,
+                            WindowTitle, WindowWidth, WindowHeight, WindowBitsPerPixel,
+                            true,        false};
 
     if (!RegisterGameClass(appInfo)) {
         ShowWarningBox(RegisterFailedText);
@@ -61,28 +49,27 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         return ExitRegisterFailed;
     }
     std::atexit(RestoreDisplayAtExit);
-
-    int status = ExitClosed;
-    appRunning = true;
-    fullscreenWanted = gameWindow.fullscreen != 0;
-    while (appRunning) {
-        gameWindow.fullscreen = fullscreenWanted ? 1 : 0;
-        if (!gameWindow.CreateGameWindow()) {
-            ShowWarningBox(CreateWindowFailedText);
-            status = ExitStartFailed;
-            break;
-        }
-        const bool built = gameKeptAcrossSwitch ? RebuildKeepingGame(keyState)
-                                                : InitializeGame(keyState, GetTickCount());
-        gameKeptAcrossSwitch = false;
-        if (built) {
-            RunMessageLoop(gameWindow);
-        } else {
-            status = ExitStartFailed;
-            appRunning = false;
-        }
-        gameWindow.DestroyGameWindow();
-    }
+    const int status = RunGamePasses(gameWindow.fullscreen);
     UnregisterClassA(WindowClassName, instance);
     return status;
 }
+
+TickMs ReadTick() {
+    return GetTickCount();
+}
+
+bool OpenGameWindow(bool fullscreen) {
+    gameWindow.fullscreen = fullscreen;
+    return gameWindow.CreateGameWindow();
+}
+
+void RunGameWindow() {
+    RunMessageLoop(gameWindow);
+}
+
+void CloseGameWindow() {
+    gameWindow.DestroyGameWindow();
+}
+
+// The Windows game tells of a failed build by its exit status alone, as it always has.
+void ReportFailedBuild() {}

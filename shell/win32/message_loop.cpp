@@ -1,19 +1,17 @@
 // The message loop of one pass and the window procedure that turns paint messages into frames and
-// key messages into the keyboard state.
+// key messages into the session's key changes.
 #include <windows.h>
 
-#include "game/rules.h"
 #include "scene/letterbox.h"
-#include "scene/renderer.h"
+#include "session/frames.h"
 #include "session/game_constants.h"
+#include "session/game_pass.h"
+#include "session/key_input.h"
+#include "session/shell_services.h"
 #include "shell/win32/frame_pacing.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
 #include "shell/win32/switch_keys.h"
-
-bool appRunning;
-bool fullscreenWanted;
-bool gameKeptAcrossSwitch;
 
 namespace {
 
@@ -21,20 +19,17 @@ namespace {
 // window.
 bool switchUnderWay;
 
-void RunFrame(const GameWindow& game) {
-    const TickMs now = GetTickCount();
-    UpdateGame(now);
-    DrawScene(now);
-    SwapFrameBuffers(game);
-}
-
-// The rules see every change, even a key that goes down and up before the next frame.
-void StoreKey(const GameWindow& game, WPARAM code, int down) {
-    int& key = (*game.keys)[code];
-    const bool changed = key != down;
-    key = down;
-    if (changed) {
-        UpdateGame(GetTickCount());
+// The paint message is always pending (its region is never validated), so it asks for a frame
+// whatever the window's state; while the frame is not due, only the other kinds of message end
+// the wait, each one at once.
+void PaintFrame(const GameWindow& game) {
+    const int waitMs = FrameWaitMs(true, NowNs());
+    if (waitMs == 0) {
+        DrawFrame(ReadTick());
+        SwapFrameBuffers(game);
+    } else {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(waitMs),
+                                  QS_ALLINPUT & ~QS_PAINT);
     }
 }
 
@@ -59,8 +54,7 @@ void HandleSwitchKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return;
     }
     switchUnderWay = true;
-    fullscreenWanted = !fullscreenWanted;
-    gameKeptAcrossSwitch = true;
+    RequestDisplaySwitch();
     PostMessageA(window, WM_QUIT, 0, 0);
 }
 
@@ -84,30 +78,29 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
         case WM_SIZE:
             if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
-                game->isVisible = 1;
+                game->isVisible = true;
                 ResizeViewport(lParam);
                 return 0;
             }
             if (wParam == SIZE_MINIMIZED) {
-                game->isVisible = 0;
+                game->isVisible = false;
                 return 0;
             }
             break;
         case WM_PAINT:
-            if (NextFrameIsDue()) {
-                RunFrame(*game);
-            }
+            PaintFrame(*game);
             return 0;
         case WM_CLOSE:
             PostMessageA(game->window, WM_QUIT, 0, 0);
-            appRunning = false;
+            RequestClose();
             return 0;
         case WM_ERASEBKGND:
             return 0;
         case WM_KEYDOWN:
         case WM_KEYUP:
             if (wParam < KeyCount) {
-                StoreKey(*game, wParam, message == WM_KEYDOWN ? 1 : 0);
+                KeyChanged(KeySourceKeyboard, static_cast<int>(wParam), message == WM_KEYDOWN,
+                           ReadTick());
                 return 0;
             }
             break;
@@ -117,8 +110,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             }
             break;
         case ToggleFullscreenMessage:
-            fullscreenWanted = !fullscreenWanted;
-            gameKeptAcrossSwitch = false;
+            RequestDisplayToggle();
             switchUnderWay = true;
             PostMessageA(window, WM_QUIT, 0, 0);
             break;
@@ -139,7 +131,7 @@ void RunMessageLoop(const GameWindow& game) {
                 return;
             }
             DispatchMessageA(&message);
-        } else if (game.isVisible == 0) {
+        } else if (!game.isVisible) {
             WaitMessage();
         }
     }

@@ -1,5 +1,9 @@
-// The start-up build's stop order, with a resource table that lacks the title picture.
+// The start-up build's stop order and the pass of a failed build, with a resource table that
+// lacks the title picture.
 #include "asset_fixture.h"
+#include "fake_shell.h"
+#include "session/game_constants.h"
+#include "session/game_pass.h"
 
 namespace {
 
@@ -17,6 +21,16 @@ TEST_F(AssetBuildTest, AMissingTitleStopsTheBuildBeforeTheLastUploads) {
     EXPECT_EQ(titleTexture, 0u);
     EXPECT_EQ(LiveTextures(), 6);
     EXPECT_EQ(gameState, StatePlaying);
+}
+
+TEST(GamePass, AFailedBuildIsReportedAndEndsTheRunWithStatusTwo) {
+    fakeShell = FakeShell{};
+    EXPECT_EQ(RunGamePasses(true), ExitStartFailed);
+    EXPECT_EQ(fakeShell.failedBuildReports, 1);
+    EXPECT_EQ(fakeShell.loopsRun, 0);
+    EXPECT_EQ(fakeShell.windowsClosed, 1);
+    EXPECT_TRUE(fakeShell.warnings.empty());
+    DestroyOffscreenContext();
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The passes of one run: each opens a window, builds the game into its context, runs the shell's
+// loop and tears the window down; the requests of the pass choose what the next pass does.
+#include "session/game_pass.h"
+
+#include "session/asset_build.h"
+#include "session/game_constants.h"
+#include "session/key_input.h"
+#include "session/shell_services.h"
+
+namespace {
+
+bool appRunning;
+bool fullscreenWanted;
+bool gameKeptAcrossSwitch;
+
+// The start-up build in the new window's context: the game anew at the title, or the game kept.
+bool BuildGame() {
+    ReleaseAllKeys();
+    const bool built =
+        gameKeptAcrossSwitch ? RebuildKeepingGame(heldKeys) : InitializeGame(heldKeys, ReadTick());
+    gameKeptAcrossSwitch = false;
+    return built;
+}
+
+}  // namespace
+
+int RunGamePasses(bool startFullscreen) {
+    appRunning = true;
+    fullscreenWanted = startFullscreen;
+    gameKeptAcrossSwitch = false;
+    int status = ExitClosed;
+    while (appRunning) {
+        if (!OpenGameWindow(fullscreenWanted)) {
+            ShowWarningBox(CreateWindowFailedText);
+            return ExitStartFailed;
+        }
+        if (BuildGame()) {
+            RunGameWindow();
+        } else {
+            ReportFailedBuild();
+            appRunning = false;
+            status = ExitStartFailed;
+        }
+        CloseGameWindow();
+    }
+    return status;
+}
+
+void RequestClose() {
+    appRunning = false;
+}
+
+void RequestDisplayToggle() {
+    fullscreenWanted = !fullscreenWanted;
+    gameKeptAcrossSwitch = false;
+}
+
+void RequestDisplaySwitch() {
+    fullscreenWanted = !fullscreenWanted;
+    gameKeptAcrossSwitch = true;
+}

@@ -1,0 +1,19 @@
+// The run of the game as passes of window, start-up build, message loop and teardown, and the
+// requests that end a pass: a close, the other display mode at the title, or the other display
+// mode keeping the game.
+#pragma once
+
+// Runs passes, the first in the given display mode, until a close request or a failure. Returns
+// the exit status: ExitClosed after a close request, ExitStartFailed when a window or the start-up
+// build failed (the failure is shown or reported first). Escape released on the title ends the
+// process from inside a frame instead.
+int RunGamePasses(bool startFullscreen);
+
+// Each request ends the current pass: the shell's loop returns to the session once it has made
+// one.
+// A close request or a terminating signal: the run ends after this pass.
+void RequestClose();
+// Message 1025 or SIGUSR1: the next pass opens the other display mode and starts at the title.
+void RequestDisplayToggle();
+// Alt+Enter or F11: the next pass opens the other display mode and the game goes on.
+void RequestDisplaySwitch();

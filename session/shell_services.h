@@ -1,0 +1,23 @@
+// What the session needs from the platform's shell, the one seam between the portable session and
+// SDL on Linux or Win32 on Windows: each shell defines these, a test its own stand-ins.
+#pragma once
+
+#include "game/tick.h"
+
+// Milliseconds since boot, truncated to 32 bits: the clock of the rules and the scene.
+TickMs ReadTick();
+
+// Opens the game's window, fullscreen at 640x480 or as a window, with its OpenGL context current
+// and its viewport set. A refused mode is warned about and gives a window instead. False when no
+// window could be had; every handle is then released and the desktop's mode is as it was.
+bool OpenGameWindow(bool fullscreen);
+// Handles the window's events and draws its frames until a request of the session ends the pass
+// (game_pass.h).
+void RunGameWindow();
+// Releases the window and its context and gives the desktop its mode and cursor back.
+void CloseGameWindow();
+
+// A warning box captioned "Error" with no owner window; returns once it is dismissed.
+void ShowWarningBox(const char* text);
+// Tells that the start-up build failed, as the platform reports a failure of its own.
+void ReportFailedBuild();

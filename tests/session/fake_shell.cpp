@@ -1,0 +1,41 @@
+// The session's needs of the shell answered with an offscreen context and the test's steps.
+#include "fake_shell.h"
+
+#include "session/game_pass.h"
+#include "session/shell_services.h"
+#include "tools/offscreen_gl.h"
+
+FakeShell fakeShell;
+
+TickMs ReadTick() {
+    return fakeShell.tick;
+}
+
+bool OpenGameWindow(bool fullscreen) {
+    fakeShell.fullscreenAsked.push_back(fullscreen);
+    if (static_cast<int>(fakeShell.fullscreenAsked.size()) > fakeShell.windowsThatOpen) {
+        return false;
+    }
+    return CreateOffscreenContext();
+}
+
+void RunGameWindow() {
+    const size_t pass = static_cast<size_t>(fakeShell.loopsRun++);
+    if (pass < fakeShell.passLoops.size()) {
+        fakeShell.passLoops[pass]();
+    } else {
+        RequestClose();
+    }
+}
+
+void CloseGameWindow() {
+    ++fakeShell.windowsClosed;
+}
+
+void ShowWarningBox(const char* text) {
+    fakeShell.warnings.emplace_back(text);
+}
+
+void ReportFailedBuild() {
+    ++fakeShell.failedBuildReports;
+}

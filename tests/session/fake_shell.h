@@ -1,0 +1,28 @@
+// A shell with no platform for the session's tests: each window is a fresh offscreen OSMesa
+// context, and the loop of each pass is a step the test gives, acting as the player would.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/tick.h"
+
+struct FakeShell {
+    // The loop of pass n runs passLoops[n], which ends the pass with a request of the session; a
+    // pass with no step of its own closes the game.
+    std::vector<std::function<void()>> passLoops;
+    // The windows after the first this many fail to open.
+    int windowsThatOpen = 100;
+    TickMs tick = 1;
+
+    // What the session asked for.
+    std::vector<bool> fullscreenAsked;
+    int loopsRun = 0;
+    int windowsClosed = 0;
+    std::vector<std::string> warnings;
+    int failedBuildReports = 0;
+};
+
+// A fresh shell for every test: the fixture replaces it.
+extern FakeShell fakeShell;

@@ -1,0 +1,107 @@
+// The passes of a run on a shell with no platform: what each request makes of the next pass, and
+// the status of each way out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_shell.h"
+#include "game/rules.h"
+#include "session/game_constants.h"
+#include "session/game_pass.h"
+#include "session/key_input.h"
+#include "tools/offscreen_gl.h"
+
+namespace {
+
+class GamePassTest : public testing::Test {
+protected:
+    void SetUp() override { fakeShell = FakeShell{}; }
+    void TearDown() override { DestroyOffscreenContext(); }
+};
+
+void TapKey(int code) {
+    KeyChanged(KeySourceKeyboard, code, true, fakeShell.tick);
+    KeyChanged(KeySourceKeyboard, code, false, fakeShell.tick);
+}
+
+TEST_F(GamePassTest, ACloseRequestEndsTheRunAfterItsPassWithStatusZero) {
+    fakeShell.passLoops = {[] { RequestClose(); }};
+    EXPECT_EQ(RunGamePasses(true), ExitClosed);
+    EXPECT_EQ(fakeShell.fullscreenAsked, std::vector<bool>{true});
+    EXPECT_EQ(fakeShell.loopsRun, 1);
+    EXPECT_EQ(fakeShell.windowsClosed, 1);
+    EXPECT_TRUE(fakeShell.warnings.empty());
+}
+
+TEST_F(GamePassTest, ASwitchOpensTheOtherModeAndKeepsTheGameWithEveryKeyUp) {
+    fakeShell.passLoops = {
+        [] {
+            TapKey(VkSpace);
+            ASSERT_EQ(gameState, StatePlaying);
+            board[CellIndex(9, 4)] = 3;
+            score = 7;
+            KeyChanged(KeySourceKeyboard, VkLeft, true, fakeShell.tick);
+            RequestDisplaySwitch();
+        },
+        [] {
+            EXPECT_EQ(gameState, StatePlaying);
+            EXPECT_EQ(board[CellIndex(9, 4)], 3);
+            EXPECT_EQ(score, 7);
+            EXPECT_EQ(heldKeys[VkLeft], 0);
+            RequestDisplaySwitch();
+        },
+        [] {
+            EXPECT_EQ(gameState, StatePlaying);
+            RequestClose();
+        },
+    };
+    EXPECT_EQ(RunGamePasses(true), ExitClosed);
+    EXPECT_EQ(fakeShell.fullscreenAsked, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(fakeShell.windowsClosed, 3);
+}
+
+TEST_F(GamePassTest, AToggleOpensTheOtherModeAndRestartsAtTheTitle) {
+    fakeShell.passLoops = {
+        [] {
+            TapKey(VkSpace);
+            ASSERT_EQ(gameState, StatePlaying);
+            RequestDisplayToggle();
+        },
+        [] {
+            EXPECT_EQ(gameState, StateTitle);
+            RequestDisplayToggle();
+        },
+    };
+    EXPECT_EQ(RunGamePasses(false), ExitClosed);
+    EXPECT_EQ(fakeShell.fullscreenAsked, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(fakeShell.loopsRun, 3);
+}
+
+struct WindowFailureCase {
+    const char* what;
+    int windowsThatOpen;
+    int loopsRun;
+};
+
+constexpr WindowFailureCase windowFailureCases[] = {
+    {"the first window", 0, 0},
+    {"the window after a toggle", 1, 1},
+};
+
+TEST_F(GamePassTest, AWindowThatCannotOpenIsShownAndEndsTheRunWithStatusTwo) {
+    for (const WindowFailureCase& failure : windowFailureCases) {
+        SCOPED_TRACE(failure.what);
+        fakeShell = FakeShell{};
+        fakeShell.windowsThatOpen = failure.windowsThatOpen;
+        fakeShell.passLoops = {[] { RequestDisplayToggle(); }};
+        EXPECT_EQ(RunGamePasses(true), ExitStartFailed);
+        EXPECT_EQ(fakeShell.warnings, std::vector<std::string>{CreateWindowFailedText});
+        EXPECT_EQ(fakeShell.loopsRun, failure.loopsRun);
+        // A window that failed to open has released everything itself.
+        EXPECT_EQ(fakeShell.windowsClosed, failure.loopsRun);
+        EXPECT_EQ(fakeShell.failedBuildReports, 0);
+    }
+}
+
+}  // namespace
