@@ -52,8 +52,11 @@ function(add_game_test)
     list(APPEND properties COST ${test_COST})
   endif()
   if(test_GTEST)
-    # GoogleTest programs read no environment and skip by themselves.
-    gtest_discover_tests(${test_GTEST} TEST_PREFIX ${test_AREA}. PROPERTIES ${properties})
+    # GoogleTest programs read no environment and skip by themselves. Every value-parameterised
+    # suite names its cases with a generator; NO_PRETTY_VALUES keeps that name and drops the
+    # printed parameter, which for a struct is a byte dump that changes from build to build.
+    gtest_discover_tests(${test_GTEST} TEST_PREFIX ${test_AREA}. NO_PRETTY_VALUES
+                         PROPERTIES ${properties})
   else()
     add_test(NAME ${test_NAME} COMMAND ${test_COMMAND})
     set_tests_properties(${test_NAME} PROPERTIES ${properties} ENVIRONMENT "${QUENVEL2_TEST_ENVIRONMENT}"

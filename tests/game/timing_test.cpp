@@ -79,7 +79,8 @@ TEST_P(TimingTest, TheGameOverHoldStaysOverAfterAnyLongGap) {
 INSTANTIATE_TEST_SUITE_P(Ticks, TimingTest,
                          testing::Values(20u, 16777216u - 500u, 16777217u, 2147483648u - 300u,
                                          2147483648u + 7u, 4294967000u, 4294967295u - 999u,
-                                         4294967295u));
+                                         4294967295u),
+                         testing::PrintToStringParamName());
 
 TEST(TickTest, DeadlinesCompareAcrossTheWrap) {
     const Deadline deadline{4294967000u, BlinkMs};
