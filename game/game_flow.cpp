@@ -89,6 +89,10 @@ void UpdateMovement(TickMs now) {
 
 }  // namespace
 
+void UseKeyState(const KeyState& keyState) {
+    keys = keyState;
+}
+
 // Kept on purpose (docs/behaviour.md): the board, piece and score of the last game stay in memory
 // until the next new game.
 void InitializeRules(TickMs seed) {

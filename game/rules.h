@@ -32,8 +32,8 @@ constexpr int CellIndex(int row, int column) {
     return row * BoardColumns + column;
 }
 
-// The rules' state: module-level, zero at start, written only by the rules (and `keys` by the
-// start-up build); the renderer and the labels read it directly.
+// The rules' state: module-level, zero at start, written only by the rules; the renderer and the
+// labels read it directly.
 extern Board board;
 extern ClearMarks clearMarks;
 extern bool visited[BoardCells];
@@ -58,6 +58,8 @@ constexpr uint32_t GameOverHoldMs = 10000;
 void NewPiece();
 
 // Frame update and game flow.
+// From now on the rules read the keys from this array, which the caller keeps up to date.
+void UseKeyState(const KeyState& keyState);
 void InitializeRules(TickMs seed);
 // Forgets every key seen held, as when a new window starts with all keys up.
 void ReleaseKeyLatches();

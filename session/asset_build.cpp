@@ -91,7 +91,7 @@ bool BuildTile(int value) {
 
 // Every canvas and texture in the current context; the rules are left as they are.
 bool BuildAssets(KeyState& keyState) {
-    keys = keyState;
+    UseKeyState(keyState);
     InitializeScene();
     ReleasePreviousBuild();
 

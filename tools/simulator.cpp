@@ -192,7 +192,7 @@ bool ParseKeys(std::istringstream& words, std::string& keysText, int lineNumber)
 }
 
 bool RunScript(std::istream& script) {
-    keys = keyState;
+    UseKeyState(keyState);
     InitializeRules(1);
     std::string line;
     int lineNumber = 0;

@@ -21,7 +21,7 @@ protected:
         score = 0;
         clearing = false;
         deadline = {};
-        keys = keyState;
+        UseKeyState(keyState);
         InitializeRules(1);
         scoreNotifications = 0;
         gameOverNotifications = 0;
