@@ -13,7 +13,7 @@ int pieceColumn;
 int score;
 bool clearing;
 Deadline deadline;
-int gameState;
+GameState gameState;
 bool spaceHeld;
 bool escapeHeld;
 bool moveLatched;
@@ -22,10 +22,10 @@ const int* keys;
 void NewPiece() {
     leftReach = 0;
     rightSpan = 1;
-    int previousLink = LinkDown;
+    Link previousLink = LinkDown;
     for (int i = 0; i < PieceBlocks; ++i) {
         piece[i].value = std::rand() % HighestTileValue + 1;
-        int link = std::rand() % 2 + 1;
+        Link link = static_cast<Link>(std::rand() % 2 + 1);
         // A turn back the way the piece came would put two blocks in one cell: hang it below.
         if ((previousLink == LinkLeft && link == LinkRight) ||
             (previousLink == LinkRight && link == LinkLeft)) {

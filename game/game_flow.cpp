@@ -10,7 +10,7 @@ bool KeyDown(int code) {
 }
 
 // Column offset of a link, as the piece is walked from block 0 towards block 2.
-int LinkColumnStep(int link) {
+int LinkColumnStep(Link link) {
     if (link == LinkLeft) {
         return -1;
     }

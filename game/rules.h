@@ -25,7 +25,7 @@ enum Link : int { LinkDown = 0, LinkLeft = 1, LinkRight = 2 };
 
 struct PieceBlock {
     int value;
-    int link;
+    Link link;
 };
 
 constexpr int CellIndex(int row, int column) {
@@ -45,7 +45,7 @@ extern int score;
 extern bool clearing;
 // While clearing: the blink's wait. On the game-over screen: the hold's wait.
 extern Deadline deadline;
-extern int gameState;
+extern GameState gameState;
 extern bool spaceHeld;
 extern bool escapeHeld;
 extern bool moveLatched;

@@ -9,7 +9,7 @@ namespace {
 using NewPieceTest = RulesTest;
 
 TEST_F(NewPieceTest, FollowsTheSixDrawsInOrderAndStartsLeftmost) {
-    std::set<std::pair<int, int>> shapesSeen;
+    std::set<std::pair<Link, Link>> shapesSeen;
     for (unsigned seed = 1; seed <= 500; ++seed) {
         std::srand(seed);
         int draws[6];
@@ -19,10 +19,10 @@ TEST_F(NewPieceTest, FollowsTheSixDrawsInOrderAndStartsLeftmost) {
         std::srand(seed);
         NewPiece();
 
-        int previous = LinkDown;
+        Link previous = LinkDown;
         for (int i = 0; i < PieceBlocks; ++i) {
             EXPECT_EQ(piece[i].value, draws[2 * i] % 5 + 1);
-            int link = draws[2 * i + 1] % 2 + 1;
+            Link link = static_cast<Link>(draws[2 * i + 1] % 2 + 1);
             if ((previous == LinkLeft && link == LinkRight) ||
                 (previous == LinkRight && link == LinkLeft)) {
                 link = LinkDown;
@@ -34,14 +34,15 @@ TEST_F(NewPieceTest, FollowsTheSixDrawsInOrderAndStartsLeftmost) {
         }
         shapesSeen.insert({piece[0].link, piece[1].link});
     }
-    const std::set<std::pair<int, int>> fourShapes = {
+    const std::set<std::pair<Link, Link>> fourShapes = {
         {LinkLeft, LinkLeft}, {LinkLeft, LinkDown}, {LinkRight, LinkRight}, {LinkRight, LinkDown}};
     EXPECT_EQ(shapesSeen, fourShapes);
 }
 
 TEST_F(NewPieceTest, ReachAndSpanCountOnlyTheFirstTwoLinks) {
     struct Shape {
-        int link0, link1, leftReach, rightSpan;
+        Link link0, link1;
+        int leftReach, rightSpan;
     };
     const Shape shapes[] = {{LinkLeft, LinkLeft, 2, 1},
                             {LinkLeft, LinkDown, 1, 1},

@@ -42,8 +42,8 @@ int DifferingPixels(const Frame& expected, const Frame& actual, std::string& fir
 }
 
 struct Piece {
-    int firstLink;
-    int secondLink;
+    Link firstLink;
+    Link secondLink;
     int leftReach;
     int rightSpan;
 };

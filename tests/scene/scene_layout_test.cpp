@@ -68,8 +68,8 @@ TEST_F(SceneTest, PlayFrameWithEmptyBoardShowsGridPieceAndScore) {
 
 struct PieceShapeCase {
     const char* name;
-    int firstLink;
-    int secondLink;
+    Link firstLink;
+    Link secondLink;
     int column;
     int cells[PieceBlocks][2];
 };
@@ -155,7 +155,7 @@ TEST_F(SceneTest, BaseQuadUnderEachTileHasTheValueGlColour) {
 
 struct OverlayCase {
     const char* name;
-    int state;
+    GameState state;
     bool overlay;
 };
 
@@ -197,7 +197,7 @@ TEST_F(SceneTest, GameOverPictureAndMessageLieOverTheWholePlayPicture) {
 
 struct UntexturedCase {
     const char* name;
-    int state;
+    GameState state;
 };
 
 constexpr UntexturedCase untexturedCases[] = {
