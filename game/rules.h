@@ -28,6 +28,12 @@ struct PieceBlock {
     Link link;
 };
 
+// Where a block of the piece lies from block 0: rows down and columns to the right.
+struct BlockOffset {
+    int rows;
+    int columns;
+};
+
 constexpr int CellIndex(int row, int column) {
     return row * BoardColumns + column;
 }
@@ -56,6 +62,9 @@ constexpr uint32_t GameOverHoldMs = 10000;
 
 // Board and piece.
 void NewPiece();
+// Where block `block` (0 to 2) of the piece lies from block 0, by the links of the blocks before
+// it; the last block's link places nothing.
+BlockOffset PieceBlockOffset(int block);
 
 // Frame update and game flow.
 // From now on the rules read the keys from this array, which the caller keeps up to date.

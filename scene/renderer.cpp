@@ -81,17 +81,9 @@ void AddTile(int row, int col, int value) {
 }
 
 void AddPiece() {
-    int row = PieceTopRow;
-    int col = pieceColumn;
-    for (const PieceBlock& block : piece) {
-        AddTile(row, col, block.value);
-        if (block.link == LinkLeft) {
-            --col;
-        } else if (block.link == LinkRight) {
-            ++col;
-        } else if (block.link == LinkDown) {
-            ++row;
-        }
+    for (int block = 0; block < PieceBlocks; ++block) {
+        const BlockOffset offset = PieceBlockOffset(block);
+        AddTile(PieceTopRow + offset.rows, pieceColumn + offset.columns, piece[block].value);
     }
 }
 

@@ -1,4 +1,5 @@
-// Tests of the random piece: the order of the six draws, the four shapes and their start columns.
+// Tests of the piece: the order of the six random draws, the four shapes, their start columns and
+// where their blocks lie.
 #include <cstdlib>
 #include <set>
 
@@ -63,6 +64,37 @@ TEST_F(NewPieceTest, ReachAndSpanCountOnlyTheFirstTwoLinks) {
         EXPECT_NE(piece[0].link, LinkDown);
     }
     EXPECT_EQ(found, 500);
+}
+
+struct BlockOffsetCase {
+    const char* name;
+    Link link0;
+    Link link1;
+    // Rows down and columns to the right of blocks 0, 1 and 2 from block 0.
+    int offsets[PieceBlocks][2];
+};
+
+TEST_F(NewPieceTest, EachBlockLiesAlongTheLinksOfTheBlocksBeforeIt) {
+    const BlockOffsetCase shapes[] = {
+        {"left left", LinkLeft, LinkLeft, {{0, 0}, {0, -1}, {0, -2}}},
+        {"left down", LinkLeft, LinkDown, {{0, 0}, {0, -1}, {1, -1}}},
+        {"right right", LinkRight, LinkRight, {{0, 0}, {0, 1}, {0, 2}}},
+        {"right down", LinkRight, LinkDown, {{0, 0}, {0, 1}, {1, 1}}},
+    };
+    for (const BlockOffsetCase& shape : shapes) {
+        // The last block's own link places nothing.
+        for (const Link lastLink : {LinkDown, LinkLeft, LinkRight}) {
+            SCOPED_TRACE(::testing::Message() << shape.name << ", last link " << lastLink);
+            piece[0] = {1, shape.link0};
+            piece[1] = {2, shape.link1};
+            piece[2] = {3, lastLink};
+            for (int block = 0; block < PieceBlocks; ++block) {
+                const BlockOffset offset = PieceBlockOffset(block);
+                EXPECT_EQ(offset.rows, shape.offsets[block][0]) << "block " << block;
+                EXPECT_EQ(offset.columns, shape.offsets[block][1]) << "block " << block;
+            }
+        }
+    }
 }
 
 }  // namespace
