@@ -1,4 +1,4 @@
-// The fixed colours of the tile values 1 to 5.
+// The fixed colors of the tile values 1 to 5.
 #include "scene/tile_palette.h"
 
 #include "game/rules.h"
@@ -7,8 +7,8 @@ namespace {
 
 struct TileColors {
     GlColor gl;
-    // Text pixels reach the screen with red and blue exchanged, so each text colour is the fill
-    // colour with its red and blue swapped.
+    // Text pixels reach the screen with red and blue exchanged, so each text color is the fill
+    // color with its red and blue swapped.
     TextColor text;
     FillColor fill;
 };

@@ -1,4 +1,4 @@
-// The fixed colours of the tile values: GL colour, text colour and canvas fill colour.
+// The fixed colors of the tile values: GL color, text color and canvas fill color.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,10 @@ struct FillColor {
     uint8_t blue;
 };
 
-// The value's GL colour, for a base quad under its tile texture; black outside 1 to 5.
+// The value's GL color, for a base quad under its tile texture; black outside 1 to 5.
 GlColor TileGlColor(int value);
 
-// The text colour that shows on screen in the value's fill colour (the score label is drawn in
+// The text color that shows on screen in the value's fill color (the score label is drawn in
 // value 1's); 0 outside 1 to 5.
 TextColor TileTextColor(int value);
 

@@ -37,7 +37,7 @@ char scoreText[ScorePrefixLength + DecimalTextCapacity] = "Score: ";
 bool SetUpText(TextureCanvas& canvas, int cellHeight, TextColor color) {
     canvas.font = SharedTextFont(FontFace, cellHeight);
     canvas.fontShared = true;
-    SetTextColour(canvas.dc, color);
+    SetTextColor(canvas.dc, color);
     return canvas.font != nullptr;
 }
 

@@ -1,4 +1,4 @@
-// The palette: each value's GL colour, text colour and fill colour, and values it has no colour
+// The palette: each value's GL color, text color and fill color, and values it has no color
 // for.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ void CurrentColor(GLfloat rgb[3]) {
 
 using TilePaletteTest = SceneTest;
 
-// Values outside 1 to 5 have black and text colour 0. The palette is a lookup only: the GL colour
+// Values outside 1 to 5 have black and text color 0. The palette is a lookup only: the GL color
 // stays as it was.
 TEST_F(TilePaletteTest, EachValueGivesItsGlTextAndFillColorsAndLeavesTheGlColorAlone) {
     for (const PaletteCase& entry : paletteCases) {
@@ -60,8 +60,8 @@ TEST_F(TilePaletteTest, EachValueGivesItsGlTextAndFillColorsAndLeavesTheGlColorA
 }
 
 // Text reaches the screen with red and blue exchanged, so a tile's digit and score text show in
-// exactly the tile's fill colour.
-TEST_F(TilePaletteTest, TextColourWithRedAndBlueExchangedIsTheFillColour) {
+// exactly the tile's fill color.
+TEST_F(TilePaletteTest, TextColorWithRedAndBlueExchangedIsTheFillColor) {
     for (int value = 1; value <= HighestTileValue; ++value) {
         SCOPED_TRACE(::testing::Message() << "value " << value);
         const TextColor text = TileTextColor(value);
