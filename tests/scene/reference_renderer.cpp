@@ -1,5 +1,5 @@
-// The documented frame, call for call: texturing switched on and off around every textured quad,
-// a base quad under every tile, the depth buffer cleared with the color.
+// The tile-by-tile reference frame, call for call: texturing switched on and off around every
+// textured quad, a base quad under every tile, the depth buffer cleared with the color.
 #include "reference_renderer.h"
 
 #include <GL/gl.h>
