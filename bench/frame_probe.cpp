@@ -28,7 +28,7 @@ struct Probe {
     bool configured;
     bool playsGame;
     TileValue* board;
-    const int* gameState;
+    const GameState* gameState;
     long timedFrames;
     int64_t launchNs;
     const char* reportPath;
@@ -79,7 +79,7 @@ void Configure() {
     probe.playsGame = boardOffset != nullptr && stateOffset != nullptr;
     if (probe.playsGame) {
         probe.board = static_cast<TileValue*>(ProgramVariable(boardOffset));
-        probe.gameState = static_cast<const int*>(ProgramVariable(stateOffset));
+        probe.gameState = static_cast<const GameState*>(ProgramVariable(stateOffset));
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 KeyState keyState = {};
 
 void BM_UpdateGameIdle(benchmark::State& state) {
-    keys = keyState;
+    UseKeyState(keyState);
     InitializeRules(1);
     StartNewGame();
     FillQuietBoard(board);
@@ -24,7 +24,7 @@ BENCHMARK(BM_UpdateGameIdle);
 // Space down with nothing latched: the drop, the search over the whole board, the next piece.
 // Setting the board up again each time costs a few hundred bytes of copying.
 void BM_DropWithFindGroups(benchmark::State& state) {
-    keys = keyState;
+    UseKeyState(keyState);
     InitializeRules(1);
     keyState[VkSpace] = 1;
     TickMs now = 1000;

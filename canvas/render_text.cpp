@@ -1,4 +1,4 @@
-// Text into a canvas: drawn into the canvas's text image, then copied in with a colour key.
+// Text into a canvas: drawn into the canvas's text image, then copied in with a color key.
 #include "canvas/texture_canvas.h"
 
 #include <cstddef>
@@ -6,7 +6,7 @@
 
 namespace {
 
-bool IsKeyColour(const uint8_t* pixel) {
+bool IsKeyColor(const uint8_t* pixel) {
     const bool white = pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
     const bool black = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
     return white || black;
@@ -25,10 +25,10 @@ void TextureCanvas::RenderText(const TextBlock& block, TextAlign align) {
     block.DrawWrapped(ContextTextDevice(dc), {0, 0, width - 1, height - 1}, align);
 
     // The white cell background and the untouched black stay out; glyph pixels keep the drawing
-    // services' blue, green, red order, so a text colour shows with red and blue exchanged.
+    // services' blue, green, red order, so a text color shows with red and blue exchanged.
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* drawn = textPixels + i * 4;
-        if (IsKeyColour(drawn)) {
+        if (IsKeyColor(drawn)) {
             continue;
         }
         uint8_t* pixel = pixels + i * 4;

@@ -33,7 +33,7 @@ Font* CreateTextFont(const char* face, int cellHeight);
 // The font must not be selected into a context that is still drawn with.
 void DeleteTextFont(Font* font);
 void SelectTextFont(DrawingContext* context, Font* font);
-void SetTextColour(DrawingContext* context, TextColor color);
+void SetTextColor(DrawingContext* context, TextColor color);
 
 struct TextExtent {
     int width;
@@ -43,7 +43,7 @@ struct TextExtent {
 // and drawing allocate nothing, so the labels can be redrawn inside a frame.
 TextExtent MeasureTextRun(DrawingContext* context, const char* text, int length);
 // Draws a run with the top-left corner of its first cell at (x, y): the cells painted white, the
-// glyphs anti-aliased in the text colour, clipped to the selected image.
+// glyphs anti-aliased in the text color, clipped to the selected image.
 void DrawTextRun(DrawingContext* context, int x, int y, const char* text, int length);
 // Spreads extra pixels over the given number of blanks of the next DrawTextRun, extra / breaks
 // each and the remainder one by one to the first blanks; (0, 0) resets.

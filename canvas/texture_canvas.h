@@ -20,7 +20,7 @@ struct TextureCanvas {
     Font* font;
     // Set when font is one of the shared fonts, which the canvas draws with but does not delete.
     bool fontShared;
-    // The image that text is drawn into before its colour-keyed copy into pixels; made with the
+    // The image that text is drawn into before its color-keyed copy into pixels; made with the
     // canvas and kept selected in dc, so that redrawing a label allocates nothing.
     Image* textImage;
     uint8_t* textPixels;
@@ -30,7 +30,7 @@ struct TextureCanvas {
     bool CreateBlank(int requestedWidth, int requestedHeight);
     // Rounds width and height up to powers of two, clamped to the texture limit.
     void RoundSizeForTexture();
-    // Draws the block into the canvas over what it holds; needs font and text colour set.
+    // Draws the block into the canvas over what it holds; needs font and text color set.
     void RenderText(const TextBlock& block, TextAlign align);
     // Makes the canvas from the embedded picture with this number, releasing what it held before.
     // Needs a current GL context.

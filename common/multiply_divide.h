@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// The conversion of picture sizes between HIMETRIC units and pixels. -1 when c is 0 or the result
-// does not fit an int.
+// The conversion of picture sizes between HIMETRIC units and pixels, and the letterbox's scaled
+// side. -1 when c is 0 or the result does not fit an int.
 constexpr int MultiplyDivideRounded(int a, int b, int c) {
     if (c == 0) {
         return -1;

@@ -1,4 +1,4 @@
-// A text colour in the Windows COLORREF layout: red in the low byte, then green, then blue.
+// A text color in the Windows COLORREF layout: red in the low byte, then green, then blue.
 #pragma once
 
 #include <cstdint>

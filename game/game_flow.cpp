@@ -9,17 +9,6 @@ bool KeyDown(int code) {
     return keys[code] != 0;
 }
 
-// Column offset of a link, as the piece is walked from block 0 towards block 2.
-int LinkColumnStep(int link) {
-    if (link == LinkLeft) {
-        return -1;
-    }
-    if (link == LinkRight) {
-        return 1;
-    }
-    return 0;
-}
-
 void UpdateEscape(TickMs now) {
     if (!escapeHeld) {
         escapeHeld = KeyDown(VkEscape);
@@ -89,6 +78,10 @@ void UpdateMovement(TickMs now) {
 
 }  // namespace
 
+void UseKeyState(const KeyState& keyState) {
+    keys = keyState;
+}
+
 // Kept on purpose (docs/behaviour.md): the board, piece and score of the last game stay in memory
 // until the next new game.
 void InitializeRules(TickMs seed) {
@@ -135,9 +128,9 @@ void StartNewGame() {
 
 void DropPiece(TickMs now) {
     moveLatched = true;
-    int column = pieceColumn + LinkColumnStep(piece[0].link) + LinkColumnStep(piece[1].link);
     // Block 2 first, so that a block hanging below another lands before it.
     for (int n = PieceBlocks - 1; n >= 0; --n) {
+        const int column = pieceColumn + PieceBlockOffset(n).columns;
         // Kept on purpose (docs/behaviour.md): a block that meets a full column ends the game, and
         // the other blocks still land and score.
         if (board[CellIndex(0, column)] != 0) {
@@ -150,9 +143,6 @@ void DropPiece(TickMs now) {
         // A block that meets a full column is lost.
         if (row > 0) {
             board[CellIndex(row - 1, column)] = piece[n].value;
-        }
-        if (n > 0) {
-            column -= LinkColumnStep(piece[n - 1].link);
         }
     }
     FindGroups(now);

@@ -25,15 +25,21 @@ enum Link : int { LinkDown = 0, LinkLeft = 1, LinkRight = 2 };
 
 struct PieceBlock {
     int value;
-    int link;
+    Link link;
+};
+
+// Where a block of the piece lies from block 0: rows down and columns to the right.
+struct BlockOffset {
+    int rows;
+    int columns;
 };
 
 constexpr int CellIndex(int row, int column) {
     return row * BoardColumns + column;
 }
 
-// The rules' state: module-level, zero at start, written only by the rules (and `keys` by the
-// start-up build); the renderer and the labels read it directly.
+// The rules' state: module-level, zero at start, written only by the rules; the renderer and the
+// labels read it directly.
 extern Board board;
 extern ClearMarks clearMarks;
 extern bool visited[BoardCells];
@@ -45,7 +51,7 @@ extern int score;
 extern bool clearing;
 // While clearing: the blink's wait. On the game-over screen: the hold's wait.
 extern Deadline deadline;
-extern int gameState;
+extern GameState gameState;
 extern bool spaceHeld;
 extern bool escapeHeld;
 extern bool moveLatched;
@@ -56,8 +62,13 @@ constexpr uint32_t GameOverHoldMs = 10000;
 
 // Board and piece.
 void NewPiece();
+// Where block `block` (0 to 2) of the piece lies from block 0, by the links of the blocks before
+// it; the last block's link places nothing.
+BlockOffset PieceBlockOffset(int block);
 
 // Frame update and game flow.
+// From now on the rules read the keys from this array, which the caller keeps up to date.
+void UseKeyState(const KeyState& keyState);
 void InitializeRules(TickMs seed);
 // Forgets every key seen held, as when a new window starts with all keys up.
 void ReleaseKeyLatches();

@@ -5,17 +5,8 @@
 
 #include <cstdint>
 
+#include "common/multiply_divide.h"
 #include "scene/renderer.h"
-
-namespace {
-
-// a * b / c rounded to the nearest integer, in 64 bits so that no drawable size overflows.
-int ScaleRounded(int a, int b, int c) {
-    const int64_t product = static_cast<int64_t>(a) * b;
-    return static_cast<int>((product + c / 2) / c);
-}
-
-}  // namespace
 
 ViewportRect LetterboxRect(int drawableWidth, int drawableHeight) {
     if (drawableWidth <= 0 || drawableHeight <= 0) {
@@ -24,12 +15,13 @@ ViewportRect LetterboxRect(int drawableWidth, int drawableHeight) {
     // Wider than 4:3: bars left and right; otherwise bars above and below.
     const bool wider = static_cast<int64_t>(drawableWidth) * SceneHeight >
                        static_cast<int64_t>(drawableHeight) * SceneWidth;
+    // The scaled side is at most the drawable's own, so it always fits and is never -1.
     int width = drawableWidth;
     int height = drawableHeight;
     if (wider) {
-        width = ScaleRounded(drawableHeight, SceneWidth, SceneHeight);
+        width = MultiplyDivideRounded(drawableHeight, SceneWidth, SceneHeight);
     } else {
-        height = ScaleRounded(drawableWidth, SceneHeight, SceneWidth);
+        height = MultiplyDivideRounded(drawableWidth, SceneHeight, SceneWidth);
     }
     // A sliver of a drawable still shows one pixel of the scene.
     width = width < 1 ? 1 : width;

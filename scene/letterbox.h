@@ -10,7 +10,7 @@ struct ViewportRect {
 };
 
 // The largest rectangle of the scene's 4:3 shape that fits the drawable area, centred in it; the
-// rest of the area shows as bars in the clear colour. An empty area gives an empty rectangle.
+// rest of the area shows as bars in the clear color. An empty area gives an empty rectangle.
 ViewportRect LetterboxRect(int drawableWidth, int drawableHeight);
 
 // Sets the viewport of the current GL context to the letterbox of a drawable area. Every viewport

@@ -62,7 +62,7 @@ void DrawGrid() {
 }
 
 // The tile's textured quad covers its whole cell face opaquely (blending is off), so the tile's
-// coloured base quad beneath it would never show and is not drawn.
+// colored base quad beneath it would never show and is not drawn.
 void AddTile(int row, int col, int value) {
     if (value < 1 || value > HighestTileValue) {
         return;
@@ -81,17 +81,9 @@ void AddTile(int row, int col, int value) {
 }
 
 void AddPiece() {
-    int row = PieceTopRow;
-    int col = pieceColumn;
-    for (const PieceBlock& block : piece) {
-        AddTile(row, col, block.value);
-        if (block.link == LinkLeft) {
-            --col;
-        } else if (block.link == LinkRight) {
-            ++col;
-        } else if (block.link == LinkDown) {
-            ++row;
-        }
+    for (int block = 0; block < PieceBlocks; ++block) {
+        const BlockOffset offset = PieceBlockOffset(block);
+        AddTile(PieceTopRow + offset.rows, pieceColumn + offset.columns, piece[block].value);
     }
 }
 
@@ -141,7 +133,7 @@ void DrawTileBatches() {
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-// One whole texture on a rectangle, with texturing already enabled and the colour white.
+// One whole texture on a rectangle, with texturing already enabled and the color white.
 void DrawTextureOnQuad(unsigned int texture, float x0, float y0, float x1, float y1) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
@@ -187,7 +179,7 @@ void DrawTexturedQuad(unsigned int texture, float x0, float y0, float x1, float 
     glDisable(GL_TEXTURE_2D);
 }
 
-// Only the colour buffer is cleared: depth testing is never enabled, so the depth buffer is never
+// Only the color buffer is cleared: depth testing is never enabled, so the depth buffer is never
 // read.
 void DrawScene(TickMs now) {
     glClear(GL_COLOR_BUFFER_BIT);

@@ -1,28 +1,24 @@
-// The fixed colours of the tile values 1 to 5.
+// The fixed colors of the tile values 1 to 5.
 #include "scene/tile_palette.h"
-
-#include <GL/gl.h>
 
 #include "game/rules.h"
 
 namespace {
 
 struct TileColors {
-    GLfloat glRed;
-    GLfloat glGreen;
-    GLfloat glBlue;
-    // Text pixels reach the screen with red and blue exchanged, so each text colour is the fill
-    // colour with its red and blue swapped.
+    GlColor gl;
+    // Text pixels reach the screen with red and blue exchanged, so each text color is the fill
+    // color with its red and blue swapped.
     TextColor text;
     FillColor fill;
 };
 
 constexpr TileColors tileColors[HighestTileValue] = {
-    {1.0f, 0.0f, 0.0f, MakeTextColor(0, 0, 255), {255, 0, 0}},
-    {0.0f, 0.8f, 0.0f, MakeTextColor(0, 170, 0), {0, 170, 0}},
-    {0.0f, 0.0f, 0.6f, MakeTextColor(136, 0, 0), {0, 0, 136}},
-    {1.0f, 0.8f, 0.0f, MakeTextColor(0, 170, 255), {255, 170, 0}},
-    {0.0f, 0.8f, 0.6f, MakeTextColor(136, 170, 0), {0, 170, 136}},
+    {{1.0f, 0.0f, 0.0f}, MakeTextColor(0, 0, 255), {255, 0, 0}},
+    {{0.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 0), {0, 170, 0}},
+    {{0.0f, 0.0f, 0.6f}, MakeTextColor(136, 0, 0), {0, 0, 136}},
+    {{1.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 255), {255, 170, 0}},
+    {{0.0f, 0.8f, 0.6f}, MakeTextColor(136, 170, 0), {0, 170, 136}},
 };
 
 bool IsTileValue(int value) {
@@ -31,13 +27,18 @@ bool IsTileValue(int value) {
 
 }  // namespace
 
-TextColor SelectTileColor(int value) {
+GlColor TileGlColor(int value) {
+    if (!IsTileValue(value)) {
+        return {0.0f, 0.0f, 0.0f};
+    }
+    return tileColors[value - 1].gl;
+}
+
+TextColor TileTextColor(int value) {
     if (!IsTileValue(value)) {
         return 0;
     }
-    const TileColors& colors = tileColors[value - 1];
-    glColor3f(colors.glRed, colors.glGreen, colors.glBlue);
-    return colors.text;
+    return tileColors[value - 1].text;
 }
 
 FillColor TileFillColor(int value) {

@@ -1,9 +1,16 @@
-// The fixed colours of the tile values: GL colour, text colour and canvas fill colour.
+// The fixed colors of the tile values: GL color, text color and canvas fill color.
 #pragma once
 
 #include <cstdint>
 
 #include "common/text_color.h"
+
+// Each component from 0 to 1, as glColor3f takes it.
+struct GlColor {
+    float red;
+    float green;
+    float blue;
+};
 
 struct FillColor {
     uint8_t red;
@@ -11,9 +18,12 @@ struct FillColor {
     uint8_t blue;
 };
 
-// Makes the value's GL colour current and returns its text colour; needs a current GL context.
-// Values outside 1 to 5 leave the GL colour unchanged and return 0.
-TextColor SelectTileColor(int value);
+// The value's GL color, for a base quad under its tile texture; black outside 1 to 5.
+GlColor TileGlColor(int value);
+
+// The text color that shows on screen in the value's fill color (the score label is drawn in
+// value 1's); 0 outside 1 to 5.
+TextColor TileTextColor(int value);
 
 // The bytes written into every pixel of the value's tile canvas; black outside 1 to 5.
 FillColor TileFillColor(int value);

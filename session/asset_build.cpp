@@ -37,7 +37,7 @@ char scoreText[ScorePrefixLength + DecimalTextCapacity] = "Score: ";
 bool SetUpText(TextureCanvas& canvas, int cellHeight, TextColor color) {
     canvas.font = SharedTextFont(FontFace, cellHeight);
     canvas.fontShared = true;
-    SetTextColour(canvas.dc, color);
+    SetTextColor(canvas.dc, color);
     return canvas.font != nullptr;
 }
 
@@ -91,7 +91,7 @@ bool BuildTile(int value) {
 
 // Every canvas and texture in the current context; the rules are left as they are.
 bool BuildAssets(KeyState& keyState) {
-    keys = keyState;
+    UseKeyState(keyState);
     InitializeScene();
     ReleasePreviousBuild();
 
@@ -100,7 +100,7 @@ bool BuildAssets(KeyState& keyState) {
         return false;
     }
     FillCanvas(scoreLabel, 255, 255, 255);
-    if (!SetUpText(scoreLabel, 14, SelectTileColor(1))) {
+    if (!SetUpText(scoreLabel, 14, TileTextColor(1))) {
         return false;
     }
     scoreTexture = UploadTexture(scoreLabel);

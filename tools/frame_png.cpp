@@ -14,7 +14,7 @@ bool WriteFramePng(const char* path) {
     const int width = FrameWidth();
     const int height = FrameHeight();
     const uint8_t* frame = FrameBuffer();
-    // The frame's alpha holds line coverage, not transparency: the picture keeps only the colour.
+    // The frame's alpha holds line coverage, not transparency: the picture keeps only the color.
     // Rows go top first, as PNG stores them; the frame holds them bottom first.
     std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
     for (int y = 0; y < height; ++y) {

@@ -4,7 +4,7 @@
 # Usage: tools/make_pictures.sh
 #
 # Writes resources/game_over.bmp (256x64), resources/title.bmp (256x128),
-# resources/instructions.jpg (512x256), and the icon in the title's colours: a green Q with a red 2
+# resources/instructions.jpg (512x256), and the icon in the title's colors: a green Q with a red 2
 # as resources/icon/quenvel2.svg, resources/icon/quenvel2-48.png and -128.png for the desktops,
 # and resources/quenvel2.ico (16, 32, 48 and 256) for the Windows program. Needs ImageMagick (6
 # or 7) and the Liberation fonts (Debian packages imagemagick and fonts-liberation2). The output is
@@ -47,18 +47,18 @@ digit_red="rgb(224,32,64)"
 # helpers write a transparent layer to standard output as PNG.
 
 # A line of text at a point size, as tall as the font's full line so lines share their baseline.
-# Arguments: font, colour, point size, text.
+# Arguments: font, color, point size, text.
 render_line() {
-  local font="$1" colour="$2" points="$3" text="$4"
-  "${im[@]}" -background none -fill "$colour" -font "$font" -pointsize $((points * 5)) \
+  local font="$1" color="$2" points="$3" text="$4"
+  "${im[@]}" -background none -fill "$color" -font "$font" -pointsize $((points * 5)) \
     label:"$text" -filter Triangle -resize 20% -strip png:-
 }
 
 # Lettering scaled to fill a box exactly, for the large words whose extent is fixed.
-# Arguments: font, colour, width, height, text.
+# Arguments: font, color, width, height, text.
 render_boxed() {
-  local font="$1" colour="$2" width="$3" height="$4" text="$5"
-  "${im[@]}" -background none -fill "$colour" -font "$font" -pointsize $((height * 5)) \
+  local font="$1" color="$2" width="$3" height="$4" text="$5"
+  "${im[@]}" -background none -fill "$color" -font "$font" -pointsize $((height * 5)) \
     label:"$text" -trim +repage -filter Triangle -resize "${width}x$height!" -strip png:-
 }
 
@@ -87,7 +87,7 @@ write_le32() {
     dd of="$path" bs=1 seek="$offset" conv=notrunc status=none
 }
 
-# Writes an 8-bit palette BMP: source image, palette image (at most 256 colours), output path.
+# Writes an 8-bit palette BMP: source image, palette image (at most 256 colors), output path.
 # ImageMagick rounds 96 dpi to 3779 pixels per metre, so the density is set in the header here.
 write_palette_bmp() {
   local source="$1" palette="$2" output="$3"
@@ -128,8 +128,8 @@ check_palette_bmp() {
     fail "$path: image size field is $image_size"
 }
 
-# True when the BMP palette holds the colour: path, red, green, blue.
-palette_has_colour() {
+# True when the BMP palette holds the color: path, red, green, blue.
+palette_has_color() {
   local path="$1" red="$2" green="$3" blue="$4"
   file_bytes "$path" 54 1024 | paste - - - - | grep -q -P "^$blue\t$green\t$red\t0$"
 }
@@ -159,7 +159,7 @@ check_lettering_box() {
 }
 
 # Palettes: 256 greys for the game-over picture; for the title 128 greys and 64 steps each from
-# the title green and the digit red towards white, so every edge pixel finds a close colour and
+# the title green and the digit red towards white, so every edge pixel finds a close color and
 # the solid red stays exact.
 "${im[@]}" -size 256x1 gradient:black-white -depth 8 "$work_dir/greys.png"
 "${im[@]}" -size 128x1 gradient:black-white \
@@ -260,7 +260,7 @@ check_lettering_box "$out_dir/game_over.bmp" 256x64+0+0 8 16 247 47 1
 
 echo "resources/title.bmp"
 check_palette_bmp "$out_dir/title.bmp" 256 128
-palette_has_colour "$out_dir/title.bmp" 224 32 64 || fail "title.bmp: palette lacks red 224, green 32, blue 64"
+palette_has_color "$out_dir/title.bmp" 224 32 64 || fail "title.bmp: palette lacks red 224, green 32, blue 64"
 check_lettering_box "$out_dir/title.bmp" 220x92+0+0 14 12 211 83 1
 check_lettering_box "$out_dir/title.bmp" 36x60+220+20 230 40 249 70 1
 check_lettering_box "$out_dir/title.bmp" 256x36+0+92 38 96 217 126 1

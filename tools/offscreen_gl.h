@@ -16,7 +16,7 @@ struct Rgb {
 bool CreateOffscreenContext(int width = 640, int height = 480);
 void DestroyOffscreenContext();
 
-// The colour at (x, y) of the frame, origin at the bottom-left as in the scene; finishes drawing
+// The color at (x, y) of the frame, origin at the bottom-left as in the scene; finishes drawing
 // first.
 Rgb ReadPixel(int x, int y);
 // The whole frame as rows of RGBA bytes, bottom row first; the buffer stays valid until the context

@@ -23,7 +23,7 @@ KeyState keyState;
 int scoreNotifications;
 int gameOverNotifications;
 
-const char* StateName(int state) {
+const char* StateName(GameState state) {
     switch (state) {
         case StatePlaying:
             return "playing";
@@ -35,7 +35,7 @@ const char* StateName(int state) {
     return "unknown";
 }
 
-char LinkLetter(int link) {
+char LinkLetter(Link link) {
     switch (link) {
         case LinkLeft:
             return 'L';
@@ -158,7 +158,7 @@ bool ParsePiece(std::istringstream& words) {
         if (link == std::string::npos) {
             return false;
         }
-        piece[i].link = static_cast<int>(link);
+        piece[i].link = static_cast<Link>(link);
         if (i < PieceBlocks - 1) {
             leftReach += piece[i].link == LinkLeft ? 1 : 0;
             rightSpan += piece[i].link == LinkRight ? 1 : 0;
@@ -192,7 +192,7 @@ bool ParseKeys(std::istringstream& words, std::string& keysText, int lineNumber)
 }
 
 bool RunScript(std::istream& script) {
-    keys = keyState;
+    UseKeyState(keyState);
     InitializeRules(1);
     std::string line;
     int lineNumber = 0;

@@ -251,7 +251,7 @@ void SelectTextFont(DrawingContext* context, Font* font) {
     context->font = font;
 }
 
-void SetTextColour(DrawingContext* context, TextColor color) {
+void SetTextColor(DrawingContext* context, TextColor color) {
     context->color = color;
 }
 

@@ -82,8 +82,9 @@ void SelectTextFont(DrawingContext* context, Font* font) {
     SelectObject(ToDeviceContext(context), ToFont(font));
 }
 
-void SetTextColour(DrawingContext* context, TextColor color) {
-    SetTextColor(ToDeviceContext(context), color);
+void SetTextColor(DrawingContext* context, TextColor color) {
+    // GDI's own SetTextColor, chosen by the device context: this function does not call itself.
+    SetTextColor(ToDeviceContext(context), static_cast<COLORREF>(color));
 }
 
 // Wine measures an empty run 0 high, Windows gives the line height; the font's metrics give it on

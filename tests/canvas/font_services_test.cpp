@@ -1,5 +1,5 @@
 // Fonts and text of the Linux drawing services: cell sizing, unhinted widths, white cells, glyph
-// colour and justification, measured on the real "Arial" of the system.
+// color and justification, measured on the real "Arial" of the system.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -45,13 +45,13 @@ TEST(FontServices, ADigitOfTheTileFontIsThirtyTwoPixelsWide) {
     }
 }
 
-TEST(FontServices, ARunPaintsItsCellsWhiteAndItsGlyphsInTheTextColour) {
+TEST(FontServices, ARunPaintsItsCellsWhiteAndItsGlyphsInTheTextColor) {
     TextTarget target(64, 24, 16, MakeTextColor(10, 20, 30));
     ASSERT_TRUE(target.Ready());
     const int width = target.Measure("HIH").width;
     target.Draw(5, 3, "HIH");
 
-    bool fullColour = false;
+    bool fullColor = false;
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 64; ++x) {
             const bool inCell = x >= 5 && x < 5 + width && y >= 3 && y < 3 + 16;
@@ -60,13 +60,13 @@ TEST(FontServices, ARunPaintsItsCellsWhiteAndItsGlyphsInTheTextColour) {
                 continue;
             }
             const uint8_t* pixel = target.At(x, y);
-            // Bytes blue, green, red: the colour's own components, or blends of them with white.
-            fullColour = fullColour || (pixel[0] == 30 && pixel[1] == 20 && pixel[2] == 10);
+            // Bytes blue, green, red: the color's own components, or blends of them with white.
+            fullColor = fullColor || (pixel[0] == 30 && pixel[1] == 20 && pixel[2] == 10);
             EXPECT_TRUE(pixel[0] >= 30 && pixel[1] >= 20 && pixel[2] >= 10)
-                << "not a blend of the colour with white at " << x << ", " << y;
+                << "not a blend of the color with white at " << x << ", " << y;
         }
     }
-    EXPECT_TRUE(fullColour) << "no pixel fully in the text colour";
+    EXPECT_TRUE(fullColor) << "no pixel fully in the text color";
     // The capitals stand on the baseline at the cell's ascent: ink from the cap height down to
     // row 3 + 13 (ascent 16 * 1854 / 2288 = 13), none in the descender rows below.
     bool inkOnLastBaselineRow = false;

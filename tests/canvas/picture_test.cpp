@@ -71,7 +71,7 @@ TEST_F(PictureTest, AtALowTextureLimitThePictureIsCutToItsLowerLeftPart) {
     }
 }
 
-TEST_F(PictureTest, TheTitleStandsUprightWithItsRedDigitInItsTrueColour) {
+TEST_F(PictureTest, TheTitleStandsUprightWithItsRedDigitInItsTrueColor) {
     ASSERT_TRUE(canvas.LoadResourcePicture(102));
     // The red 2 lies at x 231 to 249 and y 41 to 70 from the top: memory rows 57 to 86.
     int redDigit = 0;

@@ -1,4 +1,4 @@
-// Real text rendered into canvases: the colour-keyed copy keeps only glyph pixels, in the drawing
+// Real text rendered into canvases: the color-keyed copy keeps only glyph pixels, in the drawing
 // services' byte order, over whatever the canvas was filled with.
 #include <algorithm>
 
@@ -39,7 +39,7 @@ protected:
         FillCanvas(canvas, fill[0], fill[1], fill[2]);
         canvas.font = CreateTextFont("Arial", cellHeight);
         ASSERT_NE(canvas.font, nullptr);
-        SetTextColour(canvas.dc, color);
+        SetTextColor(canvas.dc, color);
     }
     void TearDown() override {
         ReleaseCanvas(canvas);
@@ -48,14 +48,14 @@ protected:
     TextureCanvas canvas{};
 };
 
-// The score label: every changed pixel is the text colour RGB(0, 0, 255) in blue, green, red order
+// The score label: every changed pixel is the text color RGB(0, 0, 255) in blue, green, red order
 // (bytes 255, 0, 0) or its blend with the white cell (255, v, v); glyphs sit in the label's top
 // rows and inside its 64 columns.
 TEST_F(RenderTextTest, TheScoreLabelGetsOnlyGlyphPixelsInTheServicesByteOrder) {
     Make(64, 16, 14, MakeTextColor(0, 0, 255), WhiteBytes);
     canvas.RenderText(TextBlock{"Score: 999"}, AlignLeft);
 
-    bool fullColour = false;
+    bool fullColor = false;
     for (int row = 0; row < 16; ++row) {
         for (int column = 0; column < 64; ++column) {
             const Bytes pixel = CanvasBytes(canvas, column, row);
@@ -65,10 +65,10 @@ TEST_F(RenderTextTest, TheScoreLabelGetsOnlyGlyphPixelsInTheServicesByteOrder) {
             EXPECT_EQ(pixel[0], 255) << column << ", " << row;
             EXPECT_EQ(pixel[1], pixel[2]) << column << ", " << row;
             EXPECT_EQ(pixel[3], 255);
-            fullColour = fullColour || pixel == Bytes{255, 0, 0, 255};
+            fullColor = fullColor || pixel == Bytes{255, 0, 0, 255};
         }
     }
-    EXPECT_TRUE(fullColour);
+    EXPECT_TRUE(fullColor);
     const InkBounds ink = InkOf(canvas, WhiteBytes);
     EXPECT_GT(ink.count, 60);
     EXPECT_LE(ink.left, 1);
@@ -92,7 +92,7 @@ TEST_F(RenderTextTest, ATileDigitIsNearBlackCentredWithALightFringe) {
                 continue;
             }
             nearBlack = nearBlack || pixel == Bytes{0, 0, 1, 255};
-            // Edge pixels blend the digit colour with the white cell, not with the fill.
+            // Edge pixels blend the digit color with the white cell, not with the fill.
             EXPECT_EQ(pixel[0], pixel[1]) << column << ", " << row;
             EXPECT_GE(pixel[2], pixel[1]) << column << ", " << row;
         }
@@ -136,7 +136,7 @@ TEST_F(RenderTextTest, RenderingAgainAfterAFillShowsOnlyTheNewText) {
     ASSERT_TRUE(fresh.CreateBlank(64, 16));
     FillCanvas(fresh, 255, 255, 255);
     fresh.font = CreateTextFont("Arial", 14);
-    SetTextColour(fresh.dc, MakeTextColor(0, 0, 255));
+    SetTextColor(fresh.dc, MakeTextColor(0, 0, 255));
     fresh.RenderText(TextBlock{"Score: 1"}, AlignLeft);
     EXPECT_EQ(second.rgba, CanvasImage(fresh).rgba);
     ReleaseCanvas(fresh);

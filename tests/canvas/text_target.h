@@ -18,7 +18,7 @@ public:
         if (Ready()) {
             previous_ = SelectImage(context_, image_);
             SelectTextFont(context_, font_);
-            SetTextColour(context_, color);
+            SetTextColor(context_, color);
         }
     }
     ~TextTarget() {

@@ -60,7 +60,7 @@ TEST_F(CanvasTest, ABlankCanvasShowsBlack) {
     ReleaseCanvas(canvas);
 }
 
-TEST_F(CanvasTest, AFillIsUploadedInMemoryOrderAndShowsItsOwnColour) {
+TEST_F(CanvasTest, AFillIsUploadedInMemoryOrderAndShowsItsOwnColor) {
     TextureCanvas canvas{};
     ASSERT_TRUE(canvas.CreateBlank(64, 16));
     FillCanvas(canvas, 255, 0, 0);
@@ -75,7 +75,7 @@ TEST_F(CanvasTest, TextInRedShowsBlue) {
     ASSERT_TRUE(canvas.CreateBlank(64, 64));
     FillCanvas(canvas, 255, 255, 255);
     canvas.font = CreateTextFont("Arial", 64);
-    SetTextColour(canvas.dc, MakeTextColor(255, 0, 0));
+    SetTextColor(canvas.dc, MakeTextColor(255, 0, 0));
     canvas.RenderText(TextBlock{"I"}, AlignCenter);
     const unsigned int texture = UploadTexture(canvas);
 

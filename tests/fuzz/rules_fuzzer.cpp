@@ -67,7 +67,7 @@ void StartRun(TickMs seed) {
     notifiedScore = 0;
     clearing = false;
     deadline = {};
-    keys = keyState;
+    UseKeyState(keyState);
     InitializeRules(seed);
     NewPiece();
 }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     SelectImage(context, image);
     SelectTextFont(context, font);
-    SetTextColour(context, MakeTextColor(1, 2, 3));
+    SetTextColor(context, MakeTextColor(1, 2, 3));
     CheckWrap(ContextTextDevice(context), text.get(), box, align);
     DeleteDrawingContext(context);
     DeleteImage(image);

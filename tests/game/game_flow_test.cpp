@@ -100,7 +100,8 @@ TEST_F(GameFlowTest, LeftHeldOnTheTitleDoesNotMoveWhileTheLastDropIsLatched) {
 }
 
 struct WrapCase {
-    int link0, link1, leftmost, rightmost;
+    Link link0, link1;
+    int leftmost, rightmost;
 };
 
 TEST_F(GameFlowTest, MovesWrapAroundAtBothEdgesForEveryShape) {

@@ -21,7 +21,7 @@ protected:
         score = 0;
         clearing = false;
         deadline = {};
-        keys = keyState;
+        UseKeyState(keyState);
         InitializeRules(1);
         scoreNotifications = 0;
         gameOverNotifications = 0;
@@ -36,7 +36,7 @@ protected:
         }
     }
 
-    static void SetPiece(int value0, int link0, int value1, int link1, int value2, int column) {
+    static void SetPiece(int value0, Link link0, int value1, Link link1, int value2, int column) {
         piece[0] = {value0, link0};
         piece[1] = {value1, link1};
         piece[2] = {value2, LinkLeft};

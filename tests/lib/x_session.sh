@@ -21,10 +21,10 @@ SHOT_WIDTH=0
 # probed 10 pixels up and left of the centre, clear of the digit printed in the middle.
 readonly CELL_PROBE_X=175
 readonly CELL_PROBE_Y=95
-# The tile colours of the values 1 to 5, as they reach the screen; a probe within this distance
+# The tile colors of the values 1 to 5, as they reach the screen; a probe within this distance
 # on every channel counts as that value.
-readonly TILE_COLOURS=("255 0 0" "0 170 0" "0 0 136" "255 170 0" "0 170 136")
-readonly COLOUR_TOLERANCE=40
+readonly TILE_COLORS=("255 0 0" "0 170 0" "0 0 136" "255 170 0" "0 170 136")
+readonly COLOR_TOLERANCE=40
 readonly GAME_WINDOW_CAPTION="Quenvel2 - A Game by Tobrel (Hespengar)"
 # Every warning and error box of the game has this caption.
 readonly BOX_CAPTION="Error"
@@ -262,9 +262,9 @@ is_white() {
 tile_at() {
   local r g b
   read -r r g b <<<"$(pixel $((CELL_PROBE_X + 30 * $2)) $((CELL_PROBE_Y + 30 * $1)))"
-  local value=1 colour tr tg tb limit=$((COLOUR_TOLERANCE ** 2))
-  for colour in "${TILE_COLOURS[@]}"; do
-    read -r tr tg tb <<<"$colour"
+  local value=1 color tr tg tb limit=$((COLOR_TOLERANCE ** 2))
+  for color in "${TILE_COLORS[@]}"; do
+    read -r tr tg tb <<<"$color"
     if (((r - tr) ** 2 <= limit && (g - tg) ** 2 <= limit && (b - tb) ** 2 <= limit)); then
       echo "$value"
       return

@@ -1,4 +1,4 @@
-// The game's batched frame against the documented tile-by-tile frame, byte for byte, with the real
+// The game's batched frame against the tile-by-tile reference frame, byte for byte, with the real
 // start-up build's textures, in every state of the scene.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -42,8 +42,8 @@ int DifferingPixels(const Frame& expected, const Frame& actual, std::string& fir
 }
 
 struct Piece {
-    int firstLink;
-    int secondLink;
+    Link firstLink;
+    Link secondLink;
     int leftReach;
     int rightSpan;
 };

@@ -1,5 +1,5 @@
-// The documented frame, call for call: texturing switched on and off around every textured quad,
-// a base quad under every tile, the depth buffer cleared with the colour.
+// The tile-by-tile reference frame, call for call: texturing switched on and off around every
+// textured quad, a base quad under every tile, the depth buffer cleared with the color.
 #include "reference_renderer.h"
 
 #include <GL/gl.h>
@@ -16,7 +16,8 @@ void DrawReferenceTile(int row, int col, int value) {
     const GLfloat right = static_cast<GLfloat>(199 + 30 * col);
     const GLfloat top = static_cast<GLfloat>(389 - 30 * row);
     const GLfloat bottom = static_cast<GLfloat>(361 - 30 * row);
-    SelectTileColor(value);
+    const GlColor color = TileGlColor(value);
+    glColor3f(color.red, color.green, color.blue);
     glBegin(GL_QUADS);
     glVertex2f(left, top);
     glVertex2f(right, top);

@@ -1,5 +1,5 @@
-// The frame drawn tile by tile in the documented order, each tile a coloured base quad under its
-// textured quad: what the game's batched frame must match pixel for pixel.
+// The tile-by-tile reference frame, each tile a colored base quad under its textured quad: what
+// the game's batched frame must match pixel for pixel.
 #pragma once
 
 #include "game/rules.h"

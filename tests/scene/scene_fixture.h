@@ -1,5 +1,5 @@
 // The render tests' fixture: a fresh offscreen context with the scene set up, rules state reset,
-// textures made from plain colours, and probes of the frame at the scene's layout.
+// textures made from plain colors, and probes of the frame at the scene's layout.
 #pragma once
 
 #include <GL/gl.h>
@@ -41,7 +41,7 @@ constexpr PixelRect ScoreRect{170, 0, 298, 16};
 constexpr PixelRect GameOverRect{192, 208, 448, 272};
 constexpr PixelRect MessageRect{192, 192, 448, 208};
 
-// Colours of the test textures: none is white, black or a palette colour.
+// Colors of the test textures: none is white, black or a palette color.
 constexpr Rgb TileTextureColor(int value) {
     return {static_cast<uint8_t>(40 * value), static_cast<uint8_t>(250 - 40 * value), 128};
 }
@@ -81,7 +81,7 @@ protected:
     }
 
     // A texture of width by height texels, RGBA bytes, first row at the bottom; sampled nearest,
-    // without mipmaps, so every texel shows in its exact colour.
+    // without mipmaps, so every texel shows in its exact color.
     static unsigned int MakeTexture(int width, int height, const std::vector<uint8_t>& rgba) {
         GLuint name = 0;
         glGenTextures(1, &name);
@@ -127,7 +127,7 @@ protected:
         }
     }
 
-    // Every pixel of the rectangle has the colour, and none of the pixels just outside its four
+    // Every pixel of the rectangle has the color, and none of the pixels just outside its four
     // edges (at their middles) has it.
     static void ExpectFilledExactly(const PixelRect& rect, Rgb color) {
         ExpectFilled(rect, color);

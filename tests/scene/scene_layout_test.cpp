@@ -68,8 +68,8 @@ TEST_F(SceneTest, PlayFrameWithEmptyBoardShowsGridPieceAndScore) {
 
 struct PieceShapeCase {
     const char* name;
-    int firstLink;
-    int secondLink;
+    Link firstLink;
+    Link secondLink;
     int column;
     int cells[PieceBlocks][2];
 };
@@ -129,10 +129,10 @@ TEST_F(SceneTest, BoardTilesShowTheTextureOfTheirValueOnTheirCell) {
     EXPECT_EQ(CentreOf(TileRect(5, 5)), White) << "an empty cell";
 }
 
-// Under a texture that blends away completely, the base quad shows in the value's GL colour. The
+// Under a texture that blends away completely, the base quad shows in the value's GL color. The
 // game leaves these quads out, since its textures always cover them; the tile-by-tile frame that
 // the game's frame is held against draws them.
-TEST_F(SceneTest, BaseQuadUnderEachTileHasTheValueGlColour) {
+TEST_F(SceneTest, BaseQuadUnderEachTileHasTheValueGlColor) {
     for (int value = 1; value <= HighestTileValue; ++value) {
         tileTexture[value - 1] = MakeSolidTexture({0, 0, 0}, 0);
     }
@@ -155,7 +155,7 @@ TEST_F(SceneTest, BaseQuadUnderEachTileHasTheValueGlColour) {
 
 struct OverlayCase {
     const char* name;
-    int state;
+    GameState state;
     bool overlay;
 };
 
@@ -197,7 +197,7 @@ TEST_F(SceneTest, GameOverPictureAndMessageLieOverTheWholePlayPicture) {
 
 struct UntexturedCase {
     const char* name;
-    int state;
+    GameState state;
 };
 
 constexpr UntexturedCase untexturedCases[] = {

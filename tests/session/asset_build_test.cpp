@@ -52,7 +52,7 @@ TEST_F(AssetBuildTest, BuildsEveryTextureAtItsSizeAndGoesToTheTitle) {
     EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes));
 }
 
-TEST_F(AssetBuildTest, EachTileIsItsFillColourWithANearBlackDigit) {
+TEST_F(AssetBuildTest, EachTileIsItsFillColorWithANearBlackDigit) {
     ASSERT_TRUE(InitializeGame(keyState, 1));
     for (int value = 1; value <= HighestTileValue; ++value) {
         const FillColor fill = TileFillColor(value);
@@ -74,7 +74,7 @@ TEST_F(AssetBuildTest, EachTileIsTheTileThatAFontOfItsOwnDraws) {
         const FillColor fill = TileFillColor(value);
         FillCanvas(own, fill.red, fill.green, fill.blue);
         own.font = CreateTextFont("Arial", 64);
-        SetTextColour(own.dc, MakeTextColor(1, 0, 0));
+        SetTextColor(own.dc, MakeTextColor(1, 0, 0));
         own.RenderText(TextBlock{digits[value - 1]}, AlignCenter);
         EXPECT_EQ(ReadTexture(tileTexture[value - 1]).rgba, CanvasImage(own).rgba) << value;
         ReleaseCanvas(own);

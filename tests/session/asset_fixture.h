@@ -43,7 +43,7 @@ inline std::vector<uint8_t> LabelShowing(int width, int height, int cellHeight, 
     EXPECT_TRUE(canvas.CreateBlank(width, height));
     FillCanvas(canvas, 255, 255, 255);
     canvas.font = CreateTextFont("Arial", cellHeight);
-    SetTextColour(canvas.dc, color);
+    SetTextColor(canvas.dc, color);
     canvas.RenderText(TextBlock{text}, align);
     std::vector<uint8_t> pixels = CanvasImage(canvas).rgba;
     ReleaseCanvas(canvas);

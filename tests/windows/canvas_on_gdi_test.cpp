@@ -1,7 +1,7 @@
 // The portable canvas code on GDI and OLE under a real WGL context: blank canvases and their
-// sizes, the colour-keyed copy of GDI text, the embedded pictures upright and in their colours,
+// sizes, the color-keyed copy of GDI text, the embedded pictures upright and in their colors,
 // the scratch file, repeated start-up builds and the score label. GDI's glyphs differ from
-// FreeType's, so text is checked by what the colour key lets through, not by glyph shapes.
+// FreeType's, so text is checked by what the color key lets through, not by glyph shapes.
 #include <windows.h>
 
 #include <GL/gl.h>
@@ -96,7 +96,7 @@ TEST(CanvasOnGdi, ABlankCanvasIsRoundedToPowersOfTwoAndAllZero) {
     EXPECT_FALSE(empty.CreateBlank(0, 16));
 }
 
-// A 256 by 16 label filled green with one text colour drawn on it, as the message label is made.
+// A 256 by 16 label filled green with one text color drawn on it, as the message label is made.
 class TextOnCanvas : public testing::Test {
 protected:
     void Draw(TextColor color, const char* text) {
@@ -104,7 +104,7 @@ protected:
         FillCanvas(canvas_, 10, 200, 10);
         canvas_.font = CreateTextFont("Arial", 16);
         ASSERT_NE(canvas_.font, nullptr);
-        SetTextColour(canvas_.dc, color);
+        SetTextColor(canvas_.dc, color);
         canvas_.RenderText(TextBlock{text}, AlignCenter);
     }
     void TearDown() override { ReleaseCanvas(canvas_); }
@@ -115,7 +115,7 @@ protected:
 TEST_F(TextOnCanvas, OnlyGlyphPixelsArriveInGdiByteOrderWithFullAlpha) {
     Draw(MakeTextColor(255, 0, 0), "Congratulations!");
     int fill = 0;
-    int textColour = 0;
+    int textColor = 0;
     int firstColumn = canvas_.width;
     int lastColumn = -1;
     for (int row = 0; row < canvas_.height; ++row) {
@@ -128,12 +128,12 @@ TEST_F(TextOnCanvas, OnlyGlyphPixelsArriveInGdiByteOrderWithFullAlpha) {
             // GDI's red text keeps GDI's blue-green-red bytes, so it uploads as blue.
             EXPECT_EQ(pixel[3], 255);
             EXPECT_FALSE(PixelIs(pixel, 255, 255, 255, 255)) << "white cells are keyed out";
-            textColour += PixelIs(pixel, 0, 0, 255, 255);
+            textColor += PixelIs(pixel, 0, 0, 255, 255);
             firstColumn = std::min(firstColumn, column);
             lastColumn = std::max(lastColumn, column);
         }
     }
-    EXPECT_GT(textColour, 20);
+    EXPECT_GT(textColor, 20);
     EXPECT_GT(fill, canvas_.width * canvas_.height / 2);
     // Centred in the box 0..255: the ink's left and right margins differ by a few pixels at most.
     ASSERT_GE(lastColumn, 0);
@@ -167,7 +167,7 @@ int ScratchFilesLeft() {
     return count;
 }
 
-TEST(PictureOnGdi, TheTitleLoadsUprightInItsTrueColours) {
+TEST(PictureOnGdi, TheTitleLoadsUprightInItsTrueColors) {
     TextureCanvas title{};
     ASSERT_TRUE(title.LoadResourcePicture(102));
     EXPECT_EQ(title.width, 256);

@@ -1,6 +1,6 @@
 // The drawing and decoding services on real GDI and OLE: images, fonts and text, the embedded
 // pictures, the private scratch file and the picture decoder. GDI's glyphs differ from FreeType's,
-// so text is checked by its properties (cell sizes, white cells, glyph pixels in the text colour,
+// so text is checked by its properties (cell sizes, white cells, glyph pixels in the text color,
 // justification), never by exact glyph shapes.
 #include <windows.h>
 
@@ -71,13 +71,13 @@ TEST(GdiText, TheGameTextsFitTheirLabels) {
     }
 }
 
-TEST(GdiText, ARunPaintsWhiteCellsAndGlyphsInTheTextColourInBlueGreenRedOrder) {
+TEST(GdiText, ARunPaintsWhiteCellsAndGlyphsInTheTextColorInBlueGreenRedOrder) {
     TextTarget target(64, 24, 16, MakeTextColor(200, 20, 30));
     ASSERT_TRUE(target.Ready());
     const TextExtent extent = target.Measure("HIH");
     target.Draw(5, 3, "HIH");
 
-    int fullColour = 0;
+    int fullColor = 0;
     int white = 0;
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 64; ++x) {
@@ -87,13 +87,13 @@ TEST(GdiText, ARunPaintsWhiteCellsAndGlyphsInTheTextColourInBlueGreenRedOrder) {
                 continue;
             }
             const uint8_t* pixel = target.At(x, y);
-            fullColour += pixel[0] == 30 && pixel[1] == 20 && pixel[2] == 200;
+            fullColor += pixel[0] == 30 && pixel[1] == 20 && pixel[2] == 200;
             white += target.IsWhite(x, y);
             EXPECT_TRUE(pixel[0] >= 30 && pixel[1] >= 20 && pixel[2] >= 200)
-                << "neither the colour nor a blend of it with white at " << x << ", " << y;
+                << "neither the color nor a blend of it with white at " << x << ", " << y;
         }
     }
-    EXPECT_GT(fullColour, 10) << "glyph pixels in the text colour";
+    EXPECT_GT(fullColor, 10) << "glyph pixels in the text color";
     EXPECT_GT(white, extent.width * extent.height / 2) << "the cell background is white";
 }
 
@@ -201,9 +201,9 @@ TEST(ScratchFile, AnUnwritableDirectoryOrAShortNameBufferFailsAndLeavesNothing) 
     SetEnvironmentVariableA("TMP", savedLength > 0 ? saved : nullptr);
 }
 
-// An 8-bit palette BMP file's colour at column x of file row r (file rows run bottom-up), as the
+// An 8-bit palette BMP file's color at column x of file row r (file rows run bottom-up), as the
 // blue, green, red bytes of its palette entry.
-const uint8_t* BmpColour(const uint8_t* file, int x, int fileRow) {
+const uint8_t* BmpColor(const uint8_t* file, int x, int fileRow) {
     auto read32 = [file](int offset) {
         uint32_t value;
         std::memcpy(&value, file + offset, 4);
@@ -272,13 +272,13 @@ std::string PictureName(const testing::TestParamInfo<DecodedPicture>& test) {
 }
 
 // Both the image and the file run bottom-up, so an upright render has memory row r equal to file
-// row r, in the palette's own colours.
+// row r, in the palette's own colors.
 using BitmapDecode = PictureDecode;
-TEST_P(BitmapDecode, RendersUprightAtItsPixelSizeWithItsOwnColours) {
+TEST_P(BitmapDecode, RendersUprightAtItsPixelSizeWithItsOwnColors) {
     for (int row = 0; row < height_; ++row) {
         for (int x = 0; x < width_; ++x) {
             const uint8_t* rendered = pixels_ + (static_cast<size_t>(row) * width_ + x) * 4;
-            ASSERT_EQ(std::memcmp(rendered, BmpColour(bytes_, x, row), 3), 0)
+            ASSERT_EQ(std::memcmp(rendered, BmpColor(bytes_, x, row), 3), 0)
                 << "at column " << x << ", memory row " << row;
         }
     }
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(EmbeddedPictures, BitmapDecode,
                                          DecodedPicture{102, 256, 128}),
                          PictureName);
 
-// JPEG colours are approximate: the page is mostly white, with dark text on it.
+// JPEG colors are approximate: the page is mostly white, with dark text on it.
 using JpegDecode = PictureDecode;
 TEST_P(JpegDecode, RendersItsWhitePageWithDarkTextAtItsPixelSize) {
     int white = 0;

@@ -13,7 +13,7 @@ namespace {
 const char* gameProgram = "";
 std::string gameVersion;
 
-// The width of an icon's colour image as it was made.
+// The width of an icon's color image as it was made.
 int IconWidth(HICON icon) {
     ICONINFO info{};
     if (GetIconInfo(icon, &info) == 0) {
