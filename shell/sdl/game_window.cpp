@@ -18,7 +18,7 @@ namespace {
 constexpr int DepthBits = 16;
 constexpr int PrimaryDisplay = 0;
 
-// Double buffering, 8 bits for each of red, green and blue (32 colour bits with X's padding byte,
+// Double buffering, 8 bits for each of red, green and blue (32 color bits with X's padding byte,
 // no alpha planes asked for), 16 depth bits, and a context that keeps OpenGL 1.1 and GLU.
 void RequestPixelFormat() {
     SDL_GL_ResetAttributes();
@@ -30,7 +30,7 @@ void RequestPixelFormat() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
 }
 
-// Only a mode of exactly the asked resolution with 24 or 32 colour bits will do; a nearer or
+// Only a mode of exactly the asked resolution with 24 or 32 color bits will do; a nearer or
 // larger mode is a refusal.
 bool FindExactMode(int width, int height, SDL_DisplayMode* found) {
     const int count = SDL_GetNumDisplayModes(PrimaryDisplay);

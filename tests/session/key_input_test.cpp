@@ -15,7 +15,7 @@ class KeyInputTest : public testing::Test {
 protected:
     void SetUp() override {
         ReleaseAllKeys();
-        keys = heldKeys;
+        UseKeyState(heldKeys);
         InitializeRules(1);
     }
 };
