@@ -114,6 +114,21 @@ void UpdateGame(TickMs now) {
     UpdateMovement(now);
 }
 
+bool UpdateIsDue(TickMs now) {
+    const bool space = KeyDown(VkSpace);
+    if (KeyDown(VkEscape) != escapeHeld || space != spaceHeld) {
+        return true;
+    }
+    if (gameState != StatePlaying) {
+        return false;
+    }
+    if (clearing) {
+        return DeadlinePassed(now, deadline);
+    }
+    const bool moveKey = KeyDown(VkLeft) || KeyDown(VkRight) || space;
+    return moveLatched != moveKey;
+}
+
 void StartNewGame() {
     for (int i = 0; i < BoardCells; ++i) {
         board[i] = 0;

@@ -73,6 +73,10 @@ void InitializeRules(TickMs seed);
 // Forgets every key seen held, as when a new window starts with all keys up.
 void ReleaseKeyLatches();
 void UpdateGame(TickMs now);
+// True when an update at `now` with the keys as they are would change the rules' state: a latch
+// that waits for its key, a move key held with nothing latched, a blink whose deadline has passed.
+// Between such moments and the key changes, updates change nothing.
+bool UpdateIsDue(TickMs now);
 void StartNewGame();
 void DropPiece(TickMs now);
 void EnterGameOver(TickMs now);

@@ -29,3 +29,9 @@ constexpr uint32_t TicksSinceStart(TickMs now, Deadline deadline) {
 constexpr bool DeadlinePassed(TickMs now, Deadline deadline) {
     return TicksSinceStart(now, deadline) > deadline.length;
 }
+
+// Milliseconds from now until the deadline has passed: 0 once it has.
+constexpr uint32_t MsUntilPassed(TickMs now, Deadline deadline) {
+    const uint32_t since = TicksSinceStart(now, deadline);
+    return since > deadline.length ? 0 : deadline.length + 1 - since;
+}

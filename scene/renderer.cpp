@@ -7,7 +7,8 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
+
+#include "scene/blink.h"
 
 unsigned int tileTexture[HighestTileValue];
 unsigned int scoreTexture;
@@ -23,7 +24,6 @@ constexpr int GridBottom = 90;
 constexpr int GridTop = 390;
 constexpr int CellSize = 30;
 constexpr int PieceTopRow = -3;
-constexpr int BlinkPhaseMs = 200;
 
 // Two floats for each of a quad's four corners.
 constexpr int QuadFloats = 8;
@@ -85,17 +85,6 @@ void AddPiece() {
         const BlockOffset offset = PieceBlockOffset(block);
         AddTile(PieceTopRow + offset.rows, pieceColumn + offset.columns, piece[block].value);
     }
-}
-
-// Marked tiles blink in 200 ms phases over the second before the deadline: hidden in the even
-// phases, shown in the odd ones. During a blink the elapsed time is the time since the marking;
-// on the game-over screen it goes on from whatever wait the rules hold there. It is widened so
-// that it cannot overflow.
-bool BlinkShows(TickMs now) {
-    const int64_t elapsed =
-        int64_t{TicksSinceStart(now, deadline)} - int64_t{deadline.length} + BlinkMs;
-    const int64_t phase = elapsed / BlinkPhaseMs;
-    return phase % 2 != 0;
 }
 
 void AddBoard(TickMs now) {

@@ -19,20 +19,21 @@ bool UnpacedAsked() {
 
 FramePacer StartFramePacer(int refreshHz) {
     FramePacer pacer{};
-    pacer.periodNs = NsPerSecond / (refreshHz > 0 ? refreshHz : DefaultRefreshHz);
-    // With unpaced frames asked for, the pacer counts its swaps as timed and never paces.
-    pacer.swapsTimed = UnpacedAsked() ? MeasuredSwaps : 0;
+    const bool sane = refreshHz >= LowestRefreshHz && refreshHz <= HighestRefreshHz;
+    pacer.periodNs = NsPerSecond / (sane ? refreshHz : DefaultRefreshHz);
+    pacer.unpaced = UnpacedAsked();
     return pacer;
 }
 
 void NoteSwap(FramePacer& pacer, int64_t swapNs) {
-    if (pacer.swapsTimed >= MeasuredSwaps) {
+    if (pacer.unpaced) {
         return;
     }
     pacer.swapNs[pacer.swapsTimed++] = swapNs;
     if (pacer.swapsTimed < MeasuredSwaps) {
         return;
     }
+    pacer.swapsTimed = 0;
     int64_t* middle = pacer.swapNs + MeasuredSwaps / 2;
     std::nth_element(pacer.swapNs, middle, pacer.swapNs + MeasuredSwaps);
     pacer.paced = *middle < pacer.periodNs / 4;

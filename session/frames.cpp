@@ -1,33 +1,62 @@
-// The frames of a pass over the frame pacer.
+// The frames of a pass over the frame pacer and the picture's own changes.
 #include "session/frames.h"
+
+#include <climits>
 
 #include "game/rules.h"
 #include "scene/renderer.h"
 #include "session/frame_pacer.h"
+#include "session/picture_changes.h"
 
 namespace {
 
 constexpr int64_t NsPerMs = 1000000;
 
 FramePacer framePacer;
+bool frameWanted;
+// The tick of the last frame drawn, and how long its picture holds with no key touched.
+TickMs drawnAt;
+uint32_t pictureHoldsMs = NoChangeDue;
+
+int MsRoundedUp(int64_t ns) {
+    return static_cast<int>((ns + NsPerMs - 1) / NsPerMs);
+}
 
 }  // namespace
 
 void StartFrames(int refreshHz) {
     framePacer = StartFramePacer(refreshHz);
+    frameWanted = true;
 }
 
-int FrameWaitMs(bool windowVisible, int64_t nowNs) {
+void WantFrame() {
+    frameWanted = true;
+}
+
+int FrameWaitMs(bool windowVisible, TickMs now, int64_t nowNs) {
     if (!windowVisible) {
         return WaitForEvent;
     }
-    const int64_t left = TimeToNextFrame(framePacer, nowNs);
-    return static_cast<int>((left + NsPerMs - 1) / NsPerMs);
+    if (!frameWanted && !framePacer.unpaced) {
+        if (pictureHoldsMs == NoChangeDue) {
+            return WaitForEvent;
+        }
+        const uint32_t shownMs = now - drawnAt;
+        if (shownMs < pictureHoldsMs) {
+            const uint32_t ms = pictureHoldsMs - shownMs;
+            return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+        }
+    }
+    frameWanted = true;
+    return MsRoundedUp(TimeToNextFrame(framePacer, nowNs));
 }
 
 void DrawFrame(TickMs now) {
+    frameWanted = false;
     UpdateGame(now);
     DrawScene(now);
+    drawnAt = now;
+    pictureHoldsMs = MsToNextChange(now);
 }
 
 void FrameSwapped(int64_t swapNs) {

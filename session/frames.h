@@ -1,4 +1,5 @@
-// The frames of a pass: when the next one is due, and the update and scene of one frame.
+// The frames of a pass: a frame is drawn only when the picture changes, paced at the display's
+// refresh rate, with the update and scene of one frame.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +10,18 @@
 constexpr int WaitForEvent = -1;
 
 // Starts the frames of a window just created on a display of refreshHz frames per second (0 when
-// unknown): the pacer times its first swaps again.
+// unknown): the pacer times its swaps again, and the new window gets its first frame.
 void StartFrames(int refreshHz);
 
-// How long the shell's loop may wait for an event before the next frame, at nowNs of a monotonic
-// clock: 0 when a frame is due now, else the milliseconds to the next frame's deadline, rounded
-// up so that the frame is due when the wait times out; WaitForEvent while the window is hidden.
-int FrameWaitMs(bool windowVisible, int64_t nowNs);
+// Asks for a frame: a key changed the game, or the window was shown, exposed, resized or restored.
+void WantFrame();
+
+// How long the shell's loop may wait for an event before it draws, at the tick `now` and nowNs of
+// a monotonic clock: 0 when a frame is to be drawn now; else the milliseconds until the next frame
+// the display can take (rounded up, so that the frame is due when the wait times out) or until
+// the picture next changes by itself; WaitForEvent while the window is hidden or nothing changes.
+// With unpaced frames asked for, every call asks for a frame.
+int FrameWaitMs(bool windowVisible, TickMs now, int64_t nowNs);
 
 // The rules' update and the scene of one frame at one tick; the shell then swaps the buffers and
 // tells FrameSwapped how long the swap took. Escape released on the title ends the process inside.

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "game/rules.h"
+#include "session/frames.h"
 
 KeyState heldKeys;
 
@@ -21,5 +22,6 @@ void KeyChanged(KeySource source, int code, bool down, TickMs now) {
     key = down ? key | source : key & ~source;
     if ((key != 0) != wasDown) {
         UpdateGame(now);
+        WantFrame();
     }
 }

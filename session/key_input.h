@@ -16,6 +16,7 @@ extern KeyState heldKeys;
 void ReleaseAllKeys();
 
 // The source's key with virtual-key code `code` went down or up at `now`. A key that goes down or
-// up for the game runs the rules at once, so that a tap between two frames is never lost; a
-// repeated press changes nothing. A code outside the key state is no key of the game's.
+// up for the game runs the rules at once, so that a tap between two frames is never lost, and asks
+// for a frame; a repeated press changes nothing. A code outside the key state is no key of the
+// game's.
 void KeyChanged(KeySource source, int code, bool down, TickMs now);

@@ -61,6 +61,7 @@ bool StartVideo() {
         return false;
     }
     videoStarted = true;
+    StartSignalWakeups();
     std::atexit(GiveDesktopBack);
     return true;
 }

@@ -17,10 +17,6 @@
 
 namespace {
 
-// A signal does not end SDL's wait for events, so a minimized window looks at the signal flags
-// this often.
-constexpr int MinimizedWakeMs = 100;
-
 bool IsForWindow(const GameWindow& gameWindow, Uint32 windowId) {
     return windowId == SDL_GetWindowID(gameWindow.window);
 }
@@ -47,6 +43,11 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             gameWindow.isVisible = true;
             FitViewportToClient(gameWindow);
+            WantFrame();
+            return true;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            WantFrame();
             return true;
         case SDL_WINDOWEVENT_MINIMIZED:
             gameWindow.isVisible = false;
@@ -136,19 +137,18 @@ void RunMessageLoop(GameWindow& gameWindow) {
         if (!HandleSignals()) {
             return;
         }
-        const int waitMs = FrameWaitMs(gameWindow.isVisible, NowNs());
+        const TickMs now = ReadTick();
+        const int waitMs = FrameWaitMs(gameWindow.isVisible, now, NowNs());
         if (waitMs == 0) {
-            DrawFrame(ReadTick());
+            DrawFrame(now);
             SwapFrameBuffers(gameWindow);
-        } else if (waitMs == WaitForEvent) {
-            if (SDL_WaitEventTimeout(&event, MinimizedWakeMs) != 0 &&
-                !HandleWindowEvent(gameWindow, event)) {
-                return;
-            }
-        } else {
-            // Any event ends the wait at once and stays queued; the wait is never longer than one
-            // frame, so the signal flags are looked at at least that often.
-            SDL_WaitEventTimeout(nullptr, waitMs);
+            continue;
+        }
+        // Any event ends the wait at once, a signal's included (shell_signals.h).
+        const int waited =
+            waitMs == WaitForEvent ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, waitMs);
+        if (waited != 0 && !HandleWindowEvent(gameWindow, event)) {
+            return;
         }
     }
 }

@@ -2,10 +2,15 @@
 // SIGHUP end the run. The handlers only record what arrived; the message loop acts on it.
 #include "shell/sdl/shell_signals.h"
 
+#include <SDL2/SDL.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -17,8 +22,37 @@ static_assert(std::atomic<int>::is_always_lock_free);
 
 constexpr int TerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// The handlers write a byte here; the watching thread reads it and pushes an event, since neither
+// SDL's calls nor its wait may be touched from a signal handler. -1 until made.
+int wakeupPipe[2] = {-1, -1};
+
+void WakeLoop() {
+    const int savedErrno = errno;
+    const char byte = 1;
+    // A full pipe already holds a wakeup; a failed write loses nothing.
+    [[maybe_unused]] const ssize_t written = write(wakeupPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+void WatchWakeups() {
+    char bytes[64];
+    for (;;) {
+        const ssize_t got = read(wakeupPipe[0], bytes, sizeof bytes);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return;
+        }
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        SDL_PushEvent(&event);
+    }
+}
+
 void OnToggleSignal(int) {
     toggleRequested.store(1);
+    WakeLoop();
 }
 
 void OnTerminatingSignal(int signalNumber) {
@@ -28,6 +62,7 @@ void OnTerminatingSignal(int signalNumber) {
         return;
     }
     terminationSignal.store(signalNumber);
+    WakeLoop();
 }
 
 void Install(int signalNumber, void (*handler)(int)) {
@@ -45,6 +80,14 @@ void InstallSignalHandlers() {
     for (const int signalNumber : TerminatingSignals) {
         Install(signalNumber, OnTerminatingSignal);
     }
+}
+
+void StartSignalWakeups() {
+    if (pipe2(wakeupPipe, O_CLOEXEC) != 0) {
+        return;
+    }
+    fcntl(wakeupPipe[1], F_SETFL, O_NONBLOCK);
+    std::thread(WatchWakeups).detach();
 }
 
 void SetWindowHeld(bool held) {

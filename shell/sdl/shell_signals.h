@@ -1,8 +1,13 @@
 // The signals the game answers: SIGUSR1 asks for the other display mode, and SIGINT, SIGTERM and
-// SIGHUP end the run. The handlers only record what arrived; the message loop acts on it.
+// SIGHUP end the run. The handlers only record what arrived and wake the message loop, which acts
+// on it.
 #pragma once
 
 void InstallSignalHandlers();
+
+// Once SDL's events run: every signal the handlers record also ends the message loop's wait for
+// events at once, by an event that a watching thread pushes.
+void StartSignalWakeups();
 
 // While a window is held, a terminating signal is left to the loop, so that the desktop's mode and
 // cursor are given back first; otherwise it takes its default action at once.

@@ -9,12 +9,12 @@ namespace {
 
 constexpr UINT TimerResolutionMs = 1;
 
-// 0 and 1 stand for the hardware's default rate.
+// 0 and 1 stand for the hardware's default rate, which the pacer takes for 60 Hz like any rate
+// outside its sane range.
 int DisplayRefreshHz() {
     DEVMODEA mode{};
     mode.dmSize = sizeof mode;
-    if (!EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode) ||
-        mode.dmDisplayFrequency <= 1) {
+    if (!EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) {
         return 0;
     }
     return static_cast<int>(mode.dmDisplayFrequency);

@@ -19,20 +19,6 @@ namespace {
 // window.
 bool switchUnderWay;
 
-// The paint message is always pending (its region is never validated), so it asks for a frame
-// whatever the window's state; while the frame is not due, only the other kinds of message end
-// the wait, each one at once.
-void PaintFrame(const GameWindow& game) {
-    const int waitMs = FrameWaitMs(true, NowNs());
-    if (waitMs == 0) {
-        DrawFrame(ReadTick());
-        SwapFrameBuffers(game);
-    } else {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(waitMs),
-                                  QS_ALLINPUT & ~QS_PAINT);
-    }
-}
-
 // A size change keeps the scene's 640x480 projection, so the picture is letterboxed instead of
 // going blank under a perspective projection.
 void ResizeViewport(LPARAM lParam) {
@@ -80,6 +66,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
                 game->isVisible = true;
                 ResizeViewport(lParam);
+                WantFrame();
                 return 0;
             }
             if (wParam == SIZE_MINIMIZED) {
@@ -88,7 +75,10 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             }
             break;
         case WM_PAINT:
-            PaintFrame(*game);
+            // The frame is drawn by the loop; the region is validated so that the next paint
+            // message comes only when the window is uncovered or exposed again.
+            ValidateRect(window, nullptr);
+            WantFrame();
             return 0;
         case WM_CLOSE:
             PostMessageA(game->window, WM_QUIT, 0, 0);
@@ -118,7 +108,8 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// Retrieves only the game window's messages until its quit message; waits while minimized.
+// Retrieves only the game window's messages until its quit message, and draws a frame whenever
+// the session has one to draw; otherwise waits for a message or the session's next moment.
 void RunMessageLoop(const GameWindow& game) {
     switchUnderWay = false;
     FitViewportToClient(game);
@@ -131,8 +122,17 @@ void RunMessageLoop(const GameWindow& game) {
                 return;
             }
             DispatchMessageA(&message);
-        } else if (!game.isVisible) {
-            WaitMessage();
+            continue;
+        }
+        const TickMs now = ReadTick();
+        const int waitMs = FrameWaitMs(game.isVisible, now, NowNs());
+        if (waitMs == 0) {
+            DrawFrame(now);
+            SwapFrameBuffers(game);
+        } else {
+            MsgWaitForMultipleObjects(
+                0, nullptr, FALSE, waitMs == WaitForEvent ? INFINITE : static_cast<DWORD>(waitMs),
+                QS_ALLINPUT);
         }
     }
 }

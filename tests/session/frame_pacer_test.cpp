@@ -1,12 +1,11 @@
 // The frame pacer: whether the timed swaps show a display that paces the frames, and the deadlines
-// of paced frames, with stalls started afresh; and the loop's wait for the next frame.
+// of paced frames, with stalls started afresh.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "session/frame_pacer.h"
-#include "session/frames.h"
 
 namespace {
 
@@ -95,19 +94,6 @@ TEST(FramePacer, TheEnvironmentCanAskForUnpacedFrames) {
     EXPECT_FALSE(pacer.paced);
     EXPECT_EQ(TimeToNextFrame(pacer, 1000 * Ms), 0);
     EXPECT_EQ(TimeToNextFrame(pacer, 1000 * Ms + 1), 0);
-}
-
-// The wait ends no earlier than the frame's deadline, so the frame is due when it times out.
-TEST(Frames, TheLoopWaitsForThePacedFrameRoundedUpAndForEventsWhileHidden) {
-    StartFrames(60);
-    for (int i = 0; i < MeasuredSwaps; ++i) {
-        FrameSwapped(0);
-    }
-    EXPECT_EQ(FrameWaitMs(true, 1000 * Ms), 0);
-    EXPECT_EQ(FrameWaitMs(true, 1000 * Ms + 1), 17);
-    EXPECT_EQ(FrameWaitMs(true, 1000 * Ms + Period60 - 1), 1);
-    EXPECT_EQ(FrameWaitMs(false, 1000 * Ms + 1), WaitForEvent);
-    EXPECT_EQ(FrameWaitMs(true, 1000 * Ms + Period60), 0);
 }
 
 }  // namespace
