@@ -58,10 +58,29 @@ TEST(FramePacer, EveryFrameIsDueUntilTheSwapsAreTimed) {
     EXPECT_TRUE(pacer.paced);
 }
 
-TEST(FramePacer, ThePeriodFollowsTheRefreshRateAnd60HzWhenNoneIsKnown) {
+TEST(FramePacer, ThePeriodFollowsASaneRefreshRateAnd60HzOtherwise) {
     EXPECT_EQ(StartFramePacer(0).periodNs, Period60);
     EXPECT_EQ(StartFramePacer(-1).periodNs, Period60);
     EXPECT_EQ(StartFramePacer(144).periodNs, 1000000000 / 144);
+    EXPECT_EQ(StartFramePacer(LowestRefreshHz).periodNs, 1000000000 / LowestRefreshHz);
+    EXPECT_EQ(StartFramePacer(HighestRefreshHz).periodNs, 1000000000 / HighestRefreshHz);
+    for (const int wrongHz : {1, LowestRefreshHz - 1, HighestRefreshHz + 1, 1000000000}) {
+        EXPECT_EQ(StartFramePacer(wrongHz).periodNs, Period60) << wrongHz << " Hz";
+    }
+}
+
+// A machine loaded while the first swaps were timed is judged again by the next ones.
+TEST(FramePacer, EachBatchOfSwapsDecidesAgain) {
+    FramePacer pacer = PacerAfterSwaps(MeasuredSwaps, 15 * Ms, 0);
+    EXPECT_FALSE(pacer.paced);
+    for (int i = 0; i < MeasuredSwaps; ++i) {
+        NoteSwap(pacer, Ms / 2);
+    }
+    EXPECT_TRUE(pacer.paced);
+    for (int i = 0; i < MeasuredSwaps; ++i) {
+        NoteSwap(pacer, 15 * Ms);
+    }
+    EXPECT_FALSE(pacer.paced);
 }
 
 TEST(FramePacer, DeadlinesFollowEachOtherByOnePeriodAndALateFrameIsNotCarriedOn) {
