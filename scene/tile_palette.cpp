@@ -5,20 +5,19 @@
 
 namespace {
 
+// Text pixels reach the screen with red and blue exchanged, so each text color is the fill color
+// with its red and blue swapped.
 struct TileColors {
-    GlColor gl;
-    // Text pixels reach the screen with red and blue exchanged, so each text color is the fill
-    // color with its red and blue swapped.
-    TextColor text;
+    TileColor color;
     FillColor fill;
 };
 
 constexpr TileColors tileColors[HighestTileValue] = {
-    {{1.0f, 0.0f, 0.0f}, MakeTextColor(0, 0, 255), {255, 0, 0}},
-    {{0.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 0), {0, 170, 0}},
-    {{0.0f, 0.0f, 0.6f}, MakeTextColor(136, 0, 0), {0, 0, 136}},
-    {{1.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 255), {255, 170, 0}},
-    {{0.0f, 0.8f, 0.6f}, MakeTextColor(136, 170, 0), {0, 170, 136}},
+    {{{1.0f, 0.0f, 0.0f}, MakeTextColor(0, 0, 255)}, {255, 0, 0}},
+    {{{0.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 0)}, {0, 170, 0}},
+    {{{0.0f, 0.0f, 0.6f}, MakeTextColor(136, 0, 0)}, {0, 0, 136}},
+    {{{1.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 255)}, {255, 170, 0}},
+    {{{0.0f, 0.8f, 0.6f}, MakeTextColor(136, 170, 0)}, {0, 170, 136}},
 };
 
 bool IsTileValue(int value) {
@@ -27,18 +26,11 @@ bool IsTileValue(int value) {
 
 }  // namespace
 
-GlColor TileGlColor(int value) {
+TileColor SelectTileColor(int value) {
     if (!IsTileValue(value)) {
-        return {0.0f, 0.0f, 0.0f};
+        return {{0.0f, 0.0f, 0.0f}, 0};
     }
-    return tileColors[value - 1].gl;
-}
-
-TextColor TileTextColor(int value) {
-    if (!IsTileValue(value)) {
-        return 0;
-    }
-    return tileColors[value - 1].text;
+    return tileColors[value - 1].color;
 }
 
 FillColor TileFillColor(int value) {

@@ -18,12 +18,16 @@ struct FillColor {
     uint8_t blue;
 };
 
-// The value's GL color, for a base quad under its tile texture; black outside 1 to 5.
-GlColor TileGlColor(int value);
+struct TileColor {
+    // For a base quad under the tile's texture.
+    GlColor gl;
+    // The text color that shows on screen in the value's fill color (the score label is drawn in
+    // value 1's).
+    TextColor text;
+};
 
-// The text color that shows on screen in the value's fill color (the score label is drawn in
-// value 1's); 0 outside 1 to 5.
-TextColor TileTextColor(int value);
+// The value's GL and text colors, a lookup only; black and 0 outside 1 to 5.
+TileColor SelectTileColor(int value);
 
 // The bytes written into every pixel of the value's tile canvas; black outside 1 to 5.
 FillColor TileFillColor(int value);

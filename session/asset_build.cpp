@@ -100,7 +100,7 @@ bool BuildAssets(KeyState& keyState) {
         return false;
     }
     FillCanvas(scoreLabel, 255, 255, 255);
-    if (!SetUpText(scoreLabel, 14, TileTextColor(1))) {
+    if (!SetUpText(scoreLabel, 14, SelectTileColor(1).text)) {
         return false;
     }
     scoreTexture = UploadTexture(scoreLabel);

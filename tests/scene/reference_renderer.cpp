@@ -16,7 +16,7 @@ void DrawReferenceTile(int row, int col, int value) {
     const GLfloat right = static_cast<GLfloat>(199 + 30 * col);
     const GLfloat top = static_cast<GLfloat>(389 - 30 * row);
     const GLfloat bottom = static_cast<GLfloat>(361 - 30 * row);
-    const GlColor color = TileGlColor(value);
+    const GlColor color = SelectTileColor(value).gl;
     glColor3f(color.red, color.green, color.blue);
     glBegin(GL_QUADS);
     glVertex2f(left, top);

@@ -42,11 +42,11 @@ TEST_F(TilePaletteTest, EachValueGivesItsGlTextAndFillColorsAndLeavesTheGlColorA
     for (const PaletteCase& entry : paletteCases) {
         SCOPED_TRACE(::testing::Message() << "value " << entry.value);
         glColor3f(0.25f, 0.5f, 0.75f);
-        const GlColor gl = TileGlColor(entry.value);
-        EXPECT_EQ(gl.red, entry.gl.red);
-        EXPECT_EQ(gl.green, entry.gl.green);
-        EXPECT_EQ(gl.blue, entry.gl.blue);
-        EXPECT_EQ(TileTextColor(entry.value), entry.text);
+        const TileColor color = SelectTileColor(entry.value);
+        EXPECT_EQ(color.gl.red, entry.gl.red);
+        EXPECT_EQ(color.gl.green, entry.gl.green);
+        EXPECT_EQ(color.gl.blue, entry.gl.blue);
+        EXPECT_EQ(color.text, entry.text);
         const FillColor fill = TileFillColor(entry.value);
         EXPECT_EQ(fill.red, entry.fill.red);
         EXPECT_EQ(fill.green, entry.fill.green);
@@ -64,7 +64,7 @@ TEST_F(TilePaletteTest, EachValueGivesItsGlTextAndFillColorsAndLeavesTheGlColorA
 TEST_F(TilePaletteTest, TextColorWithRedAndBlueExchangedIsTheFillColor) {
     for (int value = 1; value <= HighestTileValue; ++value) {
         SCOPED_TRACE(::testing::Message() << "value " << value);
-        const TextColor text = TileTextColor(value);
+        const TextColor text = SelectTileColor(value).text;
         const FillColor fill = TileFillColor(value);
         EXPECT_EQ(text, MakeTextColor(fill.blue, fill.green, fill.red));
     }
