@@ -1,6 +1,7 @@
 // The frames of a pass over the frame pacer and the picture's own changes.
 #include "session/frames.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "game/rules.h"
@@ -12,8 +13,11 @@ namespace {
 
 constexpr int64_t NsPerMs = 1000000;
 
+constexpr int FramesForAChangedWindow = 2;
+
 FramePacer framePacer;
-bool frameWanted;
+// Frames to draw whatever the picture: 1 after a key, more after a window change.
+int framesWanted;
 // The tick of the last frame drawn, and how long its picture holds with no key touched.
 TickMs drawnAt;
 uint32_t pictureHoldsMs = NoChangeDue;
@@ -26,18 +30,23 @@ int MsRoundedUp(int64_t ns) {
 
 void StartFrames(int refreshHz) {
     framePacer = StartFramePacer(refreshHz);
-    frameWanted = true;
+    framesWanted = 0;
+    WindowChanged();
 }
 
 void WantFrame() {
-    frameWanted = true;
+    framesWanted = std::max(framesWanted, 1);
+}
+
+void WindowChanged() {
+    framesWanted = FramesForAChangedWindow;
 }
 
 int FrameWaitMs(bool windowVisible, TickMs now, int64_t nowNs) {
     if (!windowVisible) {
         return WaitForEvent;
     }
-    if (!frameWanted && !framePacer.unpaced) {
+    if (framesWanted == 0 && !framePacer.unpaced) {
         if (pictureHoldsMs == NoChangeDue) {
             return WaitForEvent;
         }
@@ -47,12 +56,12 @@ int FrameWaitMs(bool windowVisible, TickMs now, int64_t nowNs) {
             return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
         }
     }
-    frameWanted = true;
+    framesWanted = std::max(framesWanted, 1);
     return MsRoundedUp(TimeToNextFrame(framePacer, nowNs));
 }
 
 void DrawFrame(TickMs now) {
-    frameWanted = false;
+    framesWanted = std::max(framesWanted - 1, 0);
     UpdateGame(now);
     DrawScene(now);
     drawnAt = now;

@@ -10,11 +10,15 @@
 constexpr int WaitForEvent = -1;
 
 // Starts the frames of a window just created on a display of refreshHz frames per second (0 when
-// unknown): the pacer times its swaps again, and the new window gets its first frame.
+// unknown): the pacer times its swaps again, and the new window gets its first frames.
 void StartFrames(int refreshHz);
 
-// Asks for a frame: a key changed the game, or the window was shown, exposed, resized or restored.
+// Asks for a frame: a key changed the game.
 void WantFrame();
+// Asks for the frames a changed window needs: it was shown, exposed, uncovered, resized, moved or
+// restored. A drawable that the window system resized may take the first frame after the change at
+// its old size, so the next refresh draws the picture once more.
+void WindowChanged();
 
 // How long the shell's loop may wait for an event before it draws, at the tick `now` and nowNs of
 // a monotonic clock: 0 when a frame is to be drawn now; else the milliseconds until the next frame

@@ -36,12 +36,16 @@ bool KeyIsDownOnServer(SDL_Window* window, SDL_Keycode key) {
     return code != 0 && (keys[code / 8] & (1 << (code % 8))) != 0;
 }
 
-bool KeyUpIsQueued(SDL_Keycode key) {
+// Only a key-up that the new window's loop will take counts: one sent to the window the switch
+// closed is dropped there, like the key-ups SDL makes up for every key when a window goes.
+bool KeyUpIsQueued(SDL_Window* window, SDL_Keycode key) {
     SDL_PumpEvents();
     SDL_Event queued[64];
     const int count = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_KEYUP, SDL_KEYUP);
+    const Uint32 windowId = SDL_GetWindowID(window);
     for (int index = 0; index < count; ++index) {
-        if (queued[index].key.keysym.sym == key) {
+        const SDL_KeyboardEvent& keyUp = queued[index].key;
+        if (keyUp.keysym.sym == key && (keyUp.windowID == 0 || keyUp.windowID == windowId)) {
             return true;
         }
     }
@@ -69,7 +73,7 @@ void SettleHeldSwitchKey(SDL_Window* window) {
         return;
     }
     // Asked in this order, a key-up sent before the server's answer is already in SDL's queue.
-    if (!KeyIsDownOnServer(window, heldKey) && !KeyUpIsQueued(heldKey)) {
+    if (!KeyIsDownOnServer(window, heldKey) && !KeyUpIsQueued(window, heldKey)) {
         heldKey = SDLK_UNKNOWN;
     }
 }

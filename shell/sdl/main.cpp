@@ -13,6 +13,7 @@
 #include "shell/sdl/game_window.h"
 #include "shell/sdl/message_loop.h"
 #include "shell/sdl/shell_signals.h"
+#include "shell/sdl/x11_window_events.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ bool StartVideo() {
     }
     videoStarted = true;
     StartSignalWakeups();
+    ReceiveWindowSystemEvents();
     std::atexit(GiveDesktopBack);
     return true;
 }

@@ -14,8 +14,12 @@
 #include "shell/sdl/key_mapping.h"
 #include "shell/sdl/shell_signals.h"
 #include "shell/sdl/switch_keys.h"
+#include "shell/sdl/x11_window_events.h"
 
 namespace {
+
+// While SDL holds a focus change back, the tick at which it tells of it; 0 when none is pending.
+Uint32 focusSettlesAt;
 
 bool IsForWindow(const GameWindow& gameWindow, Uint32 windowId) {
     return windowId == SDL_GetWindowID(gameWindow.window);
@@ -43,11 +47,11 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             gameWindow.isVisible = true;
             FitViewportToClient(gameWindow);
-            WantFrame();
+            WindowChanged();
             return true;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-            WantFrame();
+            WindowChanged();
             return true;
         case SDL_WINDOWEVENT_MINIMIZED:
             gameWindow.isVisible = false;
@@ -115,9 +119,33 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return !IsKeyForWindow(gameWindow, event.key.windowID) || HandleKey(event.key);
+        case SDL_SYSWMEVENT:
+            if (IsWindowConfigured(event, gameWindow.window)) {
+                FitViewportToClient(gameWindow);
+                WindowChanged();
+            } else if (IsFocusChange(event, gameWindow.window)) {
+                focusSettlesAt = SDL_GetTicks() + FocusSettleMs;
+            }
+            return true;
         default:
             return true;
     }
+}
+
+// Waits for an event, for at most waitMs unless that is WaitForEvent, and no longer than SDL holds
+// a focus change back: SDL tells of it only at a pump after its delay, so the loop pumps then.
+int WaitForNextEvent(SDL_Event* event, int waitMs) {
+    if (focusSettlesAt != 0) {
+        const auto settleMs = static_cast<Sint32>(focusSettlesAt - SDL_GetTicks());
+        if (settleMs <= 0) {
+            focusSettlesAt = 0;
+            return SDL_PollEvent(event);
+        }
+        if (waitMs == WaitForEvent || waitMs > settleMs) {
+            waitMs = settleMs;
+        }
+    }
+    return waitMs == WaitForEvent ? SDL_WaitEvent(event) : SDL_WaitEventTimeout(event, waitMs);
 }
 
 }  // namespace
@@ -145,8 +173,7 @@ void RunMessageLoop(GameWindow& gameWindow) {
             continue;
         }
         // Any event ends the wait at once, a signal's included (shell_signals.h).
-        const int waited =
-            waitMs == WaitForEvent ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, waitMs);
+        const int waited = WaitForNextEvent(&event, waitMs);
         if (waited != 0 && !HandleWindowEvent(gameWindow, event)) {
             return;
         }

@@ -66,7 +66,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
                 game->isVisible = true;
                 ResizeViewport(lParam);
-                WantFrame();
+                WindowChanged();
                 return 0;
             }
             if (wParam == SIZE_MINIMIZED) {
@@ -78,7 +78,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             // The frame is drawn by the loop; the region is validated so that the next paint
             // message comes only when the window is uncovered or exposed again.
             ValidateRect(window, nullptr);
-            WantFrame();
+            WindowChanged();
             return 0;
         case WM_CLOSE:
             PostMessageA(game->window, WM_QUIT, 0, 0);

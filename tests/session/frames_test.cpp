@@ -38,27 +38,37 @@ void StartPacedFrames() {
     }
 }
 
-TEST_F(FramesTest, ANewWindowGetsOneFrameAndThenOnlyWhatIsAskedFor) {
+// A new or changed window gets two frames: its drawable may take the first at its old size.
+void DrawTheWindowsFrames(TickMs now, int64_t nowNs) {
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(FrameWaitMs(true, now, nowNs + frame * Period60), 0);
+        DrawFrame(now);
+    }
+}
+
+TEST_F(FramesTest, ANewWindowGetsItsFramesAndThenOnlyWhatIsAskedFor) {
     StartFrames(60);
-    EXPECT_EQ(FrameWaitMs(true, 10, 1000 * Ms), 0);
-    DrawFrame(10);
-    EXPECT_EQ(FrameWaitMs(true, 20, 1001 * Ms), WaitForEvent);
+    DrawTheWindowsFrames(10, 1000 * Ms);
+    EXPECT_EQ(FrameWaitMs(true, 20, 1100 * Ms), WaitForEvent);
+    WindowChanged();
+    DrawTheWindowsFrames(20, 1100 * Ms);
+    EXPECT_EQ(FrameWaitMs(true, 20, 1200 * Ms), WaitForEvent);
     WantFrame();
-    EXPECT_EQ(FrameWaitMs(false, 20, 1001 * Ms), WaitForEvent);
-    EXPECT_EQ(FrameWaitMs(true, 20, 1001 * Ms), 0);
+    EXPECT_EQ(FrameWaitMs(false, 20, 1200 * Ms), WaitForEvent);
+    EXPECT_EQ(FrameWaitMs(true, 20, 1200 * Ms), 0);
     DrawFrame(20);
+    EXPECT_EQ(FrameWaitMs(true, 20, 1300 * Ms), WaitForEvent);
     // A key that changes the game asks for the frame that shows it.
     KeyChanged(KeySourceKeyboard, VkSpace, true, 30);
     KeyChanged(KeySourceKeyboard, VkSpace, false, 31);
     EXPECT_EQ(gameState, StatePlaying);
-    EXPECT_EQ(FrameWaitMs(true, 31, 1002 * Ms), 0);
+    EXPECT_EQ(FrameWaitMs(true, 31, 1400 * Ms), 0);
 }
 
 // The wait ends no earlier than the frame's deadline, so the frame is due when it times out.
 TEST_F(FramesTest, AWantedFrameWaitsForThePacedDeadlineRoundedUp) {
     StartPacedFrames();
-    EXPECT_EQ(FrameWaitMs(true, 10, 1000 * Ms), 0);
-    DrawFrame(10);
+    DrawTheWindowsFrames(10, 1000 * Ms - Period60);
     WantFrame();
     EXPECT_EQ(FrameWaitMs(true, 10, 1000 * Ms + 1), 17);
     EXPECT_EQ(FrameWaitMs(true, 10, 1000 * Ms + Period60 - 1), 1);
@@ -73,8 +83,7 @@ TEST_F(FramesTest, ABlinkWakesTheLoopAtEachPhase) {
     board[CellIndex(9, 0)] = 1;
     clearMarks[CellIndex(9, 0)] = true;
     deadline = Deadline{1000, BlinkMs};
-    EXPECT_EQ(FrameWaitMs(true, 1000, 1000 * Ms), 0);
-    DrawFrame(1000);
+    DrawTheWindowsFrames(1000, 1000 * Ms - Period60);
     EXPECT_EQ(FrameWaitMs(true, 1000, 1000 * Ms), 200);
     EXPECT_EQ(FrameWaitMs(true, 1150, 1150 * Ms), 50);
     // The phase is due; its frame waits for the display's next refresh.
