@@ -1,4 +1,5 @@
-// Boards that the benchmarks set up: a full board that stays quiet, and one drop that marks it all.
+// Boards that the benchmarks set up: a full board that stays quiet, one on which any drop starts a
+// blink, and one drop that marks it all.
 #pragma once
 
 #include "game/rules.h"
@@ -11,6 +12,19 @@ inline void FillQuietBoard(TileValue* cells) {
             cells[CellIndex(row, col)] = (row + col) % 2 == 0 ? 2 : 3;
         }
     }
+}
+
+// The quiet board below three empty rows, where any piece lands, with a lone 1 on top of the last
+// column: a group of one that qualifies by itself, so that the next drop marks it and starts the
+// blink. Its removal moves no tile, since nothing lies above it.
+inline void FillBlinkBoard(TileValue* cells) {
+    FillQuietBoard(cells);
+    for (int row = 0; row < PieceBlocks; ++row) {
+        for (int col = 0; col < BoardColumns; ++col) {
+            cells[CellIndex(row, col)] = 0;
+        }
+    }
+    cells[CellIndex(PieceBlocks, BoardColumns - 1)] = 1;
 }
 
 // The worst case of the search: 97 fives with the top cells of columns 0 to 2 free, and a piece

@@ -1,10 +1,14 @@
 // The references for the game's frame loop: the game's own window and OpenGL context, made by the
 // shell's own code, whose frames are only cleared and swapped, or with --textured-quad also show
-// one textured quad the size of the title picture.
+// one textured quad the size of the title picture. They are drawn as fast as they can be, or with
+// --paced-60hz at 60 frames a second, the program sleeping in SDL's wait in between.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL2/SDL.h>
 
+#include <time.h>
+
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -20,6 +24,23 @@ bool QuitAsked(const SDL_Event& event) {
 
 constexpr int QuadWidth = 256;
 constexpr int QuadHeight = 128;
+constexpr int64_t PacedPeriodNs = 1000000000 / 60;
+constexpr int64_t NsPerMs = 1000000;
+
+int64_t NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+bool HasOption(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // A grey texture made and set up as the game makes its pictures' textures, and the scene's
 // projection.
@@ -56,7 +77,8 @@ void DrawTexturedQuad() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool texturedQuad = argc > 1 && std::strcmp(argv[1], "--textured-quad") == 0;
+    const bool texturedQuad = HasOption(argc, argv, "--textured-quad");
+    const bool paced = HasOption(argc, argv, "--paced-60hz");
     // The same hints as the game sets before starting SDL's video.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, WindowClassName);
@@ -77,10 +99,25 @@ int main(int argc, char** argv) {
         PrepareTexturedQuad();
     }
     bool running = true;
+    int64_t deadlineNs = NowNs();
     while (running) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             running = running && !QuitAsked(event);
+        }
+        if (paced) {
+            // As the game's pacer does: a frame each period, none caught up after a stall, and
+            // the wait in between in SDL's wait for events.
+            const int64_t now = NowNs();
+            if (now < deadlineNs) {
+                const int waitMs = static_cast<int>((deadlineNs - now + NsPerMs - 1) / NsPerMs);
+                if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
+                    running = running && !QuitAsked(event);
+                }
+                continue;
+            }
+            deadlineNs = now - deadlineNs >= PacedPeriodNs ? now + PacedPeriodNs
+                                                           : deadlineNs + PacedPeriodNs;
         }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (texturedQuad) {

@@ -11,12 +11,15 @@ runs=3
 min_time=0.5
 cpu_seconds=10
 taps=20
+# No probed run may take longer than this: one that waits for frames that never come fails.
+run_limit=120
 if [[ ${2:-} == --brief ]]; then
   timed_frames=20
   runs=1
   min_time=0.001
   cpu_seconds=1
   taps=1
+  run_limit=60
 fi
 
 game=$build/shell/sdl/quenvel2
@@ -24,6 +27,8 @@ reference=$build/bench/reference_window
 probe=$build/bench/libframe_probe.so
 launch=$build/bench/probe_launch
 frame_test=$build/tests/frames/frame_allocation_test
+# The Windows game of the cross build, where the windows tests find it.
+windows_game=${GAME_EXE:-$source_dir/build-windows/shell/win32/quenvel2.exe}
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -75,39 +80,22 @@ probe_run() {
   done
   shift
   env "${environment[@]}" QUENVEL2_PROBE_REPORT="$work/$name" QUENVEL2_PROBE_FRAMES="$timed_frames" \
-    timeout 120 "$launch" "$probe" "$@" >"$work/$name.log" 2>&1 ||
-    fail "$1 failed under the probe: $(cat "$work/$name" "$work/$name.log" 2>/dev/null)"
+    timeout "$run_limit" "$launch" "$probe" "$@" >"$work/$name.log" 2>&1 ||
+    fail "$name: $1 failed under the probe: $(cat "$work/$name" "$work/$name.log" 2>/dev/null)"
 }
 
-# cpu_ticks PID: the processor time of every thread of a process so far, in clock ticks.
-cpu_ticks() {
-  # The name in field 2 is in parentheses and may hold blanks: count the fields after it.
-  sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
-}
-
-# cpu_run NAME [ENV...]: the cores the paced game uses over cpu_seconds, from the moment the probe
-# marks that the frames to be measured have begun; the figure goes to $work/NAME.
+# cpu_run NAME [ENV...] -- PROGRAM [ARGUMENTS...]: a probed run in which the probe measures the
+# cores the whole program uses (every thread, llvmpipe's included) over cpu_seconds from the
+# moment the frames to be measured begin, and then ends it; the span_* figures go to $work/NAME.
 cpu_run() {
   local name=$1
   shift
-  local ready=$work/$name.ready
-  env "$@" QUENVEL2_PROBE_READY="$ready" QUENVEL2_PROBE_REPORT="$work/$name.report" \
-    "$launch" "$probe" "$game" >"$work/$name.log" 2>&1 &
-  local pid=$!
-  for _ in $(seq 600); do
-    [[ -e $ready ]] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its frames were measured: $(cat "$work/$name.log")"
-    sleep 0.1
-  done
-  [[ -e $ready ]] || fail "the game did not reach the frames to be measured"
-  local before after
-  before=$(cpu_ticks "$pid")
-  sleep "$cpu_seconds"
-  after=$(cpu_ticks "$pid")
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  awk -v a="$before" -v b="$after" -v s="$cpu_seconds" -v hz="$(getconf CLK_TCK)" \
-    'BEGIN { printf "%.3f", (b - a) / hz / s }' >"$work/$name"
+  probe_run "$name" QUENVEL2_PROBE_CPU_SECONDS="$cpu_seconds" "$@"
+}
+
+# figure KEY NAME: one figure of one run.
+figure() {
+  awk -v key="$1" '$1 == key { print $2 }' "$work/$2"
 }
 
 # median KEY NAME: the median over the runs of one figure.
@@ -133,15 +121,54 @@ start_xvfb
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
 board=$(variable_offset board)
 game_state=$(variable_offset gameState)
-# The frame loop runs unpaced, so that its frames per second say what a frame costs.
 for run in $(seq "$runs"); do
+  # The frame loop runs unpaced, so that its frames per second say what a frame costs.
   probe_run "reference.$run" -- "$reference"
   probe_run "textured.$run" -- "$reference" --textured-quad
   probe_run "game.$run" QUENVEL2_UNPACED=1 QUENVEL2_PROBE_BOARD="$board" \
     QUENVEL2_PROBE_GAME_STATE="$game_state" -- "$game"
+  # The paced game from the Space press that drops a piece and starts a blink to the frame that
+  # ends the blink.
+  probe_run "blink.$run" QUENVEL2_PROBE_BOARD="$board" QUENVEL2_PROBE_GAME_STATE="$game_state" \
+    QUENVEL2_PROBE_BLINK=1 -- "$game"
 done
-cpu_run cpu_title
-cpu_run cpu_board QUENVEL2_PROBE_BOARD="$board" QUENVEL2_PROBE_GAME_STATE="$game_state"
+# The paced game left alone: on the title, and in play with the piece hanging over the new board.
+cpu_run title_idle -- "$game"
+cpu_run play_idle QUENVEL2_PROBE_GAME_STATE="$game_state" -- "$game"
+# The paced game asked for a frame after every swap, as a desktop that has it redrawn at every
+# refresh: the cost of its frames at the refresh rate.
+cpu_run title_redraw QUENVEL2_PROBE_REDRAW=1 -- "$game"
+cpu_run board_redraw QUENVEL2_PROBE_REDRAW=1 QUENVEL2_PROBE_BOARD="$board" \
+  QUENVEL2_PROBE_GAME_STATE="$game_state" -- "$game"
+cpu_run reference_60hz -- "$reference" --paced-60hz
+
+# The Windows game under Wine on the same Xvfb, in a copy of the windows tests' prefix when they
+# have made one, else of a prefix made here.
+wine_title=n/a
+wine_note=
+if [[ ! -f $windows_game ]]; then
+  wine_note="no Windows build at $windows_game"
+elif ! command -v wine >/dev/null; then
+  wine_note="wine is not installed"
+else
+  wine_template=${WINE_TEMPLATE:-}
+  if [[ ! -f $wine_template/system.reg ]]; then
+    wine_template=$work/wine-prefix
+    bash "$source_dir/tests/windows/wine_prefix.sh" "$wine_template" >"$work/wine-prefix.log" 2>&1 ||
+      fail "the Wine prefix could not be made: $(cat "$work/wine-prefix.log")"
+  fi
+  wine_status=0
+  GAME_EXE=$windows_game WINE_TEMPLATE=$wine_template timeout "$run_limit" \
+    bash "$source_dir/bench/wine_title_cpu.sh" "$cpu_seconds" >"$work/wine.log" 2>&1 ||
+    wine_status=$?
+  if ((wine_status == 77)); then
+    wine_note=$(awk '/^SKIP: / { sub(/^SKIP: /, ""); print }' "$work/wine.log")
+  elif ((wine_status != 0)); then
+    fail "the Windows game on the title under Wine: $(cat "$work/wine.log")"
+  else
+    wine_title=$(awk '$1 == "cores" { print $2 }' "$work/wine.log")
+  fi
+fi
 
 # The quick taps need the Xorg dummy server of the end-to-end tests, whose helpers they use.
 taps_started=n/a
@@ -166,6 +193,11 @@ if [[ -x $frame_test ]]; then
 fi
 
 missed=0
+# line FIGURE GAME REFERENCE RATIO GOAL RESULT: one row of the table as it is printed.
+line() {
+  printf '%-52s %12s %12s %7s %9s  %s\n' "$@"
+}
+
 # row FIGURE GAME REFERENCE GOAL_OPERATOR GOAL: one row of the table with its ratio and result.
 row() {
   local figure=$1 game_value=$2 reference_value=$3 operator=$4 goal=$5
@@ -174,14 +206,12 @@ row() {
   result=$(awk -v x="$ratio" -v op="$operator" -v goal="$goal" 'BEGIN {
       ok = (op == ">=") ? (x >= goal) : (x <= goal); print ok ? "pass" : "MISS" }')
   [[ $result == pass ]] || missed=$((missed + 1))
-  printf '%-44s %12s %12s %7s %9s  %s\n' "$figure" "$game_value" "$reference_value" "$ratio" \
-    "$operator $goal" "$result"
+  line "$figure" "$game_value" "$reference_value" "$ratio" "$operator $goal" "$result"
 }
 
 # ratio_only FIGURE GAME REFERENCE: a row that shows its ratio and holds it to no goal.
 ratio_only() {
-  printf '%-44s %12s %12s %7s %9s  %s\n' "$1" "$2" "$3" \
-    "$(awk -v g="$2" -v r="$3" 'BEGIN { printf "%.2f", g / r }')" - -
+  line "$1" "$2" "$3" "$(awk -v g="$2" -v r="$3" 'BEGIN { printf "%.2f", g / r }')" - -
 }
 
 # absolute FIGURE VALUE GOAL_OPERATOR GOAL: a row held against a goal of its own, not a ratio.
@@ -190,20 +220,19 @@ absolute() {
   result=$(awk -v x="$value" -v op="$operator" -v goal="$goal" 'BEGIN {
       ok = (op == ">=") ? (x >= goal) : (x <= goal); print ok ? "pass" : "MISS" }')
   [[ $result == pass ]] || missed=$((missed + 1))
-  printf '%-44s %12s %12s %7s %9s  %s\n' "$figure" "$value" - - "$operator $goal" "$result"
+  line "$figure" "$value" - - "$operator $goal" "$result"
 }
 
 # micro FIGURE CSV NAME: a micro-benchmark row, which has no reference.
 micro() {
-  printf '%-44s %12s %12s %7s %9s  %s\n' "$1" "$(bench_time "$2" "$3" | awk '{ printf "%.0f", $1 }')" \
-    - - - -
+  line "$1" "$(bench_time "$2" "$3" | awk '{ printf "%.0f", $1 }')" - - - -
 }
 
 ms() { awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e6 }'; }
 mib() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
 echo
-printf '%-44s %12s %12s %7s %9s  %s\n' figure game reference ratio goal result
+line figure game reference ratio goal result
 row "frame loop, full board (frames/s)" "$(median fps game)" "$(median fps reference)" ">=" 0.8
 row "start-up to first frame (ms)" "$(median startup_ms game)" "$(median startup_ms reference)" \
   "<=" 1.1
@@ -218,23 +247,38 @@ row "peak resident memory vs textured quad (MiB)" "$(mib "$(median peak_rss_kb g
 # row shows the whole cost of the game's memory and holds it to no goal.
 ratio_only "peak resident memory vs clear only (MiB)" "$(mib "$(median peak_rss_kb game)")" \
   "$(mib "$(median peak_rss_kb reference)")"
-absolute "CPU on the title, paced (cores)" "$(cat "$work/cpu_title")" "<=" 0.3
-absolute "CPU on a full board, paced (cores)" "$(cat "$work/cpu_board")" "<=" 0.5
+absolute "CPU on the title, idle (cores)" "$(figure span_cores title_idle)" "<=" 0.01
+row "CPU on the title vs clear and swap at 60 Hz (cores)" "$(figure span_cores title_idle)" \
+  "$(figure span_cores reference_60hz)" "<=" 0.05
+absolute "CPU in play, piece hanging, idle (cores)" "$(figure span_cores play_idle)" "<=" 0.01
+row "CPU in a second holding a blink vs 60 Hz (cores)" "$(median blink_cores blink)" \
+  "$(figure span_cores reference_60hz)" "<=" 0.3
+if [[ $wine_title == n/a ]]; then
+  line "CPU on the title, Windows game under Wine (cores)" n/a - - "<= 0.02" "skipped: $wine_note"
+else
+  absolute "CPU on the title, Windows game under Wine (cores)" "$wine_title" "<=" 0.02
+fi
+absolute "CPU redrawing the title at every refresh (cores)" "$(figure span_cores title_redraw)" \
+  "<=" 0.3
+absolute "CPU redrawing a full board at every refresh (cores)" \
+  "$(figure span_cores board_redraw)" "<=" 0.5
+ratio_only "CPU per full-board frame, paced vs unpaced (ms)" \
+  "$(figure span_frame_cpu_ms board_redraw)" "$(median frame_cpu_ms game)"
 if [[ $taps_started == n/a ]]; then
-  printf '%-44s %12s %12s %7s %9s  %s\n' "quick Space taps that start a game" n/a "$taps" - \
-    ">= 1" "no Xorg: $(tail -n1 "$work/taps.log")"
+  line "quick Space taps that start a game" n/a "$taps" - ">= 1" \
+    "no Xorg: $(tail -n1 "$work/taps.log")"
 else
   row "quick Space taps that start a game, paced" "$taps_started" "$taps" ">=" 1
 fi
 if [[ $frames_allocating == n/a ]]; then
-  printf '%-44s %12s %12s %7s %9s  %s\n' "frames that allocate" n/a - - 0 "not built"
+  line "frames that allocate" n/a - - 0 "not built"
 else
   result=pass
   [[ $frames_allocating == 0 ]] || {
     result=MISS
     missed=$((missed + 1))
   }
-  printf '%-44s %12s %12s %7s %9s  %s\n' "frames that allocate" "$frames_allocating" - - 0 "$result"
+  line "frames that allocate" "$frames_allocating" - - 0 "$result"
 fi
 micro "UpdateGame idle (ns)" "$work/rules.csv" BM_UpdateGameIdle
 micro "drop with FindGroups, whole board (ns)" "$work/rules.csv" BM_DropWithFindGroups
@@ -243,5 +287,13 @@ micro "RefreshScoreLabel (ns)" "$work/render.csv" BM_RefreshScoreLabel
 micro "DrawScene, full board (ns)" "$work/render.csv" BM_DrawSceneFullBoard
 micro "InitializeGame (ns)" "$work/render.csv" BM_InitializeGame
 echo
+# What the span of each CPU row held: the frames drawn, and the context switches of every thread,
+# each a wake-up of one.
+for name in title_idle play_idle title_redraw board_redraw reference_60hz; do
+  echo "$name: $(figure span_frames "$name") frames in $(figure span_ms "$name") ms," \
+    "$(figure span_switches_per_s "$name") context switches/s"
+done
+echo "blink: $(median blink_frames blink) frames in $(median blink_ms blink) ms," \
+  "$(median blink_switches_per_s blink) context switches/s (median of $runs runs)"
 echo "goals missed: $missed (frame figures: median of $runs runs of $timed_frames frames;" \
   "CPU over $cpu_seconds s; $taps taps)"
