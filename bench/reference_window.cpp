@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "session/frame_pacer.h"
 #include "session/game_constants.h"
 #include "shell/sdl/game_window.h"
 
@@ -24,8 +25,6 @@ bool QuitAsked(const SDL_Event& event) {
 
 constexpr int QuadWidth = 256;
 constexpr int QuadHeight = 128;
-constexpr int64_t PacedPeriodNs = 1000000000 / 60;
-constexpr int64_t NsPerMs = 1000000;
 
 int64_t NowNs() {
     timespec now{};
@@ -99,25 +98,20 @@ int main(int argc, char** argv) {
         PrepareTexturedQuad();
     }
     bool running = true;
-    int64_t deadlineNs = NowNs();
+    // The game's pacer at 60 Hz, pacing from the first frame on.
+    FramePacer pacer = StartFramePacer(60);
+    pacer.paced = paced;
     while (running) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             running = running && !QuitAsked(event);
         }
-        if (paced) {
-            // As the game's pacer does: a frame each period, none caught up after a stall, and
-            // the wait in between in SDL's wait for events.
-            const int64_t now = NowNs();
-            if (now < deadlineNs) {
-                const int waitMs = static_cast<int>((deadlineNs - now + NsPerMs - 1) / NsPerMs);
-                if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
-                    running = running && !QuitAsked(event);
-                }
-                continue;
+        // The wait in between is SDL's wait for events, as in the game.
+        if (const int64_t leftNs = TimeToNextFrame(pacer, NowNs()); leftNs > 0) {
+            if (SDL_WaitEventTimeout(&event, WaitMsFor(leftNs)) != 0) {
+                running = running && !QuitAsked(event);
             }
-            deadlineNs = now - deadlineNs >= PacedPeriodNs ? now + PacedPeriodNs
-                                                           : deadlineNs + PacedPeriodNs;
+            continue;
         }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (texturedQuad) {

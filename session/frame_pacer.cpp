@@ -9,6 +9,7 @@ namespace {
 
 constexpr int DefaultRefreshHz = 60;
 constexpr int64_t NsPerSecond = 1000000000;
+constexpr int64_t NsPerMs = 1000000;
 
 bool UnpacedAsked() {
     const char* value = std::getenv(UnpacedVariable);
@@ -37,6 +38,10 @@ void NoteSwap(FramePacer& pacer, int64_t swapNs) {
     int64_t* middle = pacer.swapNs + MeasuredSwaps / 2;
     std::nth_element(pacer.swapNs, middle, pacer.swapNs + MeasuredSwaps);
     pacer.paced = *middle < pacer.periodNs / 4;
+}
+
+int WaitMsFor(int64_t ns) {
+    return static_cast<int>((ns + NsPerMs - 1) / NsPerMs);
 }
 
 int64_t TimeToNextFrame(FramePacer& pacer, int64_t nowNs) {

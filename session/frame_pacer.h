@@ -35,3 +35,6 @@ void NoteSwap(FramePacer& pacer, int64_t swapNs);
 // deadline one period on; a deadline missed by a whole period starts again from now, so frames
 // lost to a stall are not caught up in a burst.
 int64_t TimeToNextFrame(FramePacer& pacer, int64_t nowNs);
+// Whole milliseconds to wait for a time in nanoseconds, rounded up, so that a wait that times out
+// finds the deadline come.
+int WaitMsFor(int64_t ns);

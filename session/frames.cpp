@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int64_t NsPerMs = 1000000;
-
 constexpr int FramesForAChangedWindow = 2;
 
 FramePacer framePacer;
@@ -21,10 +19,6 @@ int framesWanted;
 // The tick of the last frame drawn, and how long its picture holds with no key touched.
 TickMs drawnAt;
 uint32_t pictureHoldsMs = NoChangeDue;
-
-int MsRoundedUp(int64_t ns) {
-    return static_cast<int>((ns + NsPerMs - 1) / NsPerMs);
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ int FrameWaitMs(bool windowVisible, TickMs now, int64_t nowNs) {
         }
     }
     framesWanted = std::max(framesWanted, 1);
-    return MsRoundedUp(TimeToNextFrame(framePacer, nowNs));
+    return WaitMsFor(TimeToNextFrame(framePacer, nowNs));
 }
 
 void DrawFrame(TickMs now) {
