@@ -226,6 +226,11 @@ shoot() {
   SHOT_WIDTH=$width
 }
 
+# The height of the last screenshot.
+shot_height() {
+  echo $(($(stat -c %s "$SHOT") / 3 / SHOT_WIDTH))
+}
+
 # pixel X Y: the red, green and blue of a pixel of the last screenshot.
 pixel() {
   od -An -tu1 -j $((($2 * SHOT_WIDTH + $1) * 3)) -N3 "$SHOT" | awk '{print $1, $2, $3}'
@@ -249,6 +254,30 @@ pixel_box() {
       if (x > right) right = x
       bottom = y
     } END { if (found) print left, top, right, bottom }'
+}
+
+readonly GREEN_TEXT='g > 150 && r < 100 && b < 100'
+
+# near A B: within 2 pixels of each other.
+near() {
+  (($1 - $2 <= 2 && $2 - $1 <= 2))
+}
+
+# title_text_is_letterboxed BOX: the game window shows the green title text where BOX ("left top
+# right bottom", the text's box in a client area of 640x480) puts it once the scene is letterboxed
+# into the window's client area, to within 2 pixels.
+title_text_is_letterboxed() {
+  shoot || return 1
+  local left top right bottom box_left box_top box_width box_height
+  local full_left full_top full_right full_bottom
+  read -r left top right bottom <<<"$(pixel_box "$GREEN_TEXT")"
+  [[ -n $bottom ]] || return 1
+  read -r box_left box_top box_width box_height <<<"$(letterbox_of "$SHOT_WIDTH" "$(shot_height)")"
+  read -r full_left full_top full_right full_bottom <<<"$1"
+  near "$left" $((box_left + full_left * box_width / 640)) &&
+    near "$right" $((box_left + full_right * box_width / 640)) &&
+    near "$top" $((box_top + full_top * box_height / 480)) &&
+    near "$bottom" $((box_top + full_bottom * box_height / 480))
 }
 
 is_white() {
