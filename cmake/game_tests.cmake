@@ -13,8 +13,9 @@ set(QUENVEL2_WINDOWS_BUILD ${PROJECT_SOURCE_DIR}/build-windows
 # missing on this machine.
 set(QUENVEL2_TEST_SKIP_CODE 77)
 
-# What every test finds in its environment: the factor, the rig's scripts, the Linux game and its
-# close helper, and the Windows programs with the Wine prefix that the windows tests copy.
+# What every test finds in its environment: the factor, the rig's scripts, the Linux game with its
+# close helper and swap log, and the Windows programs with the Wine prefix that the windows tests
+# copy.
 set(QUENVEL2_TEST_ENVIRONMENT
     QUENVEL2_TEST_TIME_FACTOR=${QUENVEL2_TEST_TIME_FACTOR}
     SCRIPTS=${PROJECT_SOURCE_DIR}/scripts
@@ -23,7 +24,7 @@ set(QUENVEL2_TEST_ENVIRONMENT
     TOGGLE_EXE=${QUENVEL2_WINDOWS_BUILD}/tests/windows/post_toggle_message.exe)
 if(NOT WIN32)
   list(APPEND QUENVEL2_TEST_ENVIRONMENT GAME=$<TARGET_FILE:quenvel2>
-       CLOSE_TOOL=$<TARGET_FILE:request_window_close>)
+       CLOSE_TOOL=$<TARGET_FILE:request_window_close> SWAP_LOG_LIBRARY=$<TARGET_FILE:swap_log>)
 endif()
 
 # add_game_test(NAME area.case COMMAND command...   a test of one command

@@ -9,13 +9,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 start_x_server xvfb
 start_window_manager
 
-readonly GREEN_TEXT='g > 150 && r < 100 && b < 100'
-
-# near A B: within 2 pixels of each other.
-near() {
-  (($1 - $2 <= 2 && $2 - $1 <= 2))
-}
-
 # refused_mode_window: the box dismissed, then a framed window of 640x480, frame included, at
 # (0, 0), whose client area (WIDTH by HEIGHT) is smaller.
 refused_mode_window() {
@@ -32,23 +25,6 @@ title_text_is_shown() {
   shoot && [[ -n $(pixel_box "$GREEN_TEXT") ]]
 }
 
-# The green title text where the reference (FULL_BOX, in a 640x480 client area) puts it once the
-# scene is letterboxed into the smaller client area. The window is shrunk to fit its frame after
-# it is shown, so a frame drawn at the first size may still be on screen for a moment.
-title_text_is_letterboxed() {
-  shoot || return 1
-  local left top right bottom box_left box_top box_width box_height
-  local full_left full_top full_right full_bottom
-  read -r left top right bottom <<<"$(pixel_box "$GREEN_TEXT")"
-  [[ -n $bottom ]] || return 1
-  read -r box_left box_top box_width box_height <<<"$(letterbox_of "$WIDTH" "$HEIGHT")"
-  read -r full_left full_top full_right full_bottom <<<"$FULL_BOX"
-  near "$left" $((box_left + full_left * box_width / 640)) &&
-    near "$right" $((box_left + full_right * box_width / 640)) &&
-    near "$top" $((box_top + full_top * box_height / 480)) &&
-    near "$bottom" $((box_top + full_bottom * box_height / 480))
-}
-
 start_game
 refused_mode_window
 wait_until 10 "the title in the ${WIDTH}x$HEIGHT client area" title_text_is_shown
@@ -62,11 +38,12 @@ wait_until 10 "the title in the window" title_is_shown
 FULL_BOX=$(pixel_box "$GREEN_TEXT")
 
 # Back in the refused mode, the green title text spans the same part of the scene in the smaller
-# client area, so none of it is cut off there.
+# client area, so none of it is cut off there. The window is shrunk to fit its frame after it is
+# shown, so a frame drawn at the first size may still be on screen for a moment.
 kill -USR1 "$GAME_PID"
 refused_mode_window "$WINDOW"
 wait_until 10 "the green title text at $FULL_BOX of 640x480, letterboxed to ${WIDTH}x$HEIGHT" \
-  title_text_is_letterboxed
+  title_text_is_letterboxed "$FULL_BOX"
 
 "$CLOSE_TOOL" "$WINDOW" || fail "the close request could not be sent"
 wait_for_game_end

@@ -32,6 +32,13 @@ expect_work_directory_untouched() {
   [[ $(ls "$RUN/work") == temp ]] || fail "the game left files behind: $(ls "$RUN/work")"
 }
 
+# The game's buffer swaps so far, for a game started with WINEDEBUG=+wgl: Wine's X11 driver traces
+# each swap of a GLX drawable (glxdrv_wglSwapBuffers) on the game's stderr. Replaces the Linux
+# game's swap log of tests/lib/x_session.sh.
+swap_count() {
+  grep -c ':wgl:glxdrv_wglSwapBuffers' "$RUN/game.err" || true
+}
+
 post_toggle() {
   wine "$TOGGLE_EXE" || fail "the toggle message could not be posted"
 }

@@ -105,10 +105,82 @@ start_window_manager() {
   poll_for 20 window_manager_is_up || fail "openbox did not start: $(cat "$RUN/openbox.log")"
 }
 
+# Set by log_swaps: the file in which the games started from then on log their buffer swaps.
+SWAP_LOG=""
+
 start_game() {
-  "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
+  if [[ -n $SWAP_LOG ]]; then
+    : >"$SWAP_LOG"
+    LD_PRELOAD=$SWAP_LOG_LIBRARY${LD_PRELOAD:+:$LD_PRELOAD} QUENVEL2_SWAP_LOG=$SWAP_LOG \
+      "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
+  else
+    "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
+  fi
   GAME_PID=$!
   GAME_STATUS=""
+}
+
+# log_swaps: every game started from now on logs its buffer swaps, one line each with the
+# CLOCK_MONOTONIC milliseconds of the swap, through the preloaded SWAP_LOG_LIBRARY
+# (tests/e2e/swap_log.cpp).
+log_swaps() {
+  [[ -f ${SWAP_LOG_LIBRARY:-} ]] || fail "no swap log library at '${SWAP_LOG_LIBRARY:-}'"
+  SWAP_LOG=$RUN/swaps
+}
+
+# The buffer swaps of the running game so far. The Wine tests count them in Wine's trace instead
+# (tests/lib/wine_game.sh).
+swap_count() {
+  wc -l <"$SWAP_LOG"
+}
+
+# The CLOCK_MONOTONIC milliseconds of the game's last swap.
+last_swap_ms() {
+  tail -n1 "$SWAP_LOG"
+}
+
+swaps_beyond() {
+  (($(swap_count) > $1))
+}
+
+# seconds_have_passed SINCE SECONDS: at least SECONDS have passed since SINCE, an EPOCHREALTIME.
+seconds_have_passed() {
+  awk -v now="$EPOCHREALTIME" -v since="$1" -v wanted="$2" 'BEGIN { exit !(now - since >= wanted) }'
+}
+
+# held_for SECONDS CHECK...: CHECK has succeeded at every poll for SECONDS; a poll that fails
+# starts the span again. Reset HELD_SINCE before the first poll.
+HELD_SINCE=""
+held_for() {
+  local seconds=$1
+  shift
+  if ! "$@"; then
+    HELD_SINCE=""
+    return 1
+  fi
+  [[ -n $HELD_SINCE ]] || HELD_SINCE=$EPOCHREALTIME
+  seconds_have_passed "$HELD_SINCE" "$seconds"
+}
+
+# A game that draws only when its picture changes makes no swap while it stands still. A stray
+# frame or two (a late expose of a new window, the window manager's settling) is allowed; a game
+# drawing at the display's refresh would make about 60 a second, and one woken every second by
+# mistake three or more over the stretch, over the bound as well.
+readonly IDLE_SECONDS=3
+readonly IDLE_SWAP_BOUND=2
+
+# expect_few_swaps_while DESCRIPTION CHECK...: with no key touched, CHECK holds for IDLE_SECONDS
+# and the game makes at most IDLE_SWAP_BOUND buffer swaps over that stretch.
+expect_few_swaps_while() {
+  local description=$1 before swaps
+  shift
+  before=$(swap_count)
+  HELD_SINCE=""
+  wait_until $((IDLE_SECONDS + 10)) "$description for $IDLE_SECONDS s" held_for "$IDLE_SECONDS" "$@"
+  swaps=$(($(swap_count) - before))
+  echo "$swaps buffer swaps over $IDLE_SECONDS s of $description"
+  ((swaps <= IDLE_SWAP_BOUND)) ||
+    fail "$swaps buffer swaps over $IDLE_SECONDS s of $description, more than $IDLE_SWAP_BOUND"
 }
 
 game_has_ended() {
@@ -226,6 +298,11 @@ shoot() {
   SHOT_WIDTH=$width
 }
 
+# The height of the last screenshot.
+shot_height() {
+  echo $(($(stat -c %s "$SHOT") / 3 / SHOT_WIDTH))
+}
+
 # pixel X Y: the red, green and blue of a pixel of the last screenshot.
 pixel() {
   od -An -tu1 -j $((($2 * SHOT_WIDTH + $1) * 3)) -N3 "$SHOT" | awk '{print $1, $2, $3}'
@@ -249,6 +326,30 @@ pixel_box() {
       if (x > right) right = x
       bottom = y
     } END { if (found) print left, top, right, bottom }'
+}
+
+readonly GREEN_TEXT='g > 150 && r < 100 && b < 100'
+
+# near A B: within 2 pixels of each other.
+near() {
+  (($1 - $2 <= 2 && $2 - $1 <= 2))
+}
+
+# title_text_is_letterboxed BOX: the game window shows the green title text where BOX ("left top
+# right bottom", the text's box in a client area of 640x480) puts it once the scene is letterboxed
+# into the window's client area, to within 2 pixels.
+title_text_is_letterboxed() {
+  shoot || return 1
+  local left top right bottom box_left box_top box_width box_height
+  local full_left full_top full_right full_bottom
+  read -r left top right bottom <<<"$(pixel_box "$GREEN_TEXT")"
+  [[ -n $bottom ]] || return 1
+  read -r box_left box_top box_width box_height <<<"$(letterbox_of "$SHOT_WIDTH" "$(shot_height)")"
+  read -r full_left full_top full_right full_bottom <<<"$1"
+  near "$left" $((box_left + full_left * box_width / 640)) &&
+    near "$right" $((box_left + full_right * box_width / 640)) &&
+    near "$top" $((box_top + full_top * box_height / 480)) &&
+    near "$bottom" $((box_top + full_bottom * box_height / 480))
 }
 
 is_white() {
@@ -417,15 +518,19 @@ wait_for_settled_game() {
   wait_until 20 "$1" settled_for 1.5
 }
 
-# drop_until_score: drops pieces, a column further right each time, until the score label
-# changes; every drop must land tiles or score. Leaves the settled game in SETTLED.
+# drop_until_score [DROP...]: drops pieces, a column further right each time, until the score
+# label changes; every drop must land tiles or score. Each drop is the command DROP, a tap of Space
+# unless given, which finds the settled game before it in SETTLED. Leaves the settled game in
+# SETTLED.
 drop_until_score() {
+  local drop_command=("$@")
+  ((${#drop_command[@]} > 0)) || drop_command=(tap_key space)
   wait_for_settled_game "the game before the drops"
   local before=$SETTLED score_before drop board_before
   score_before=$(awk '{ print $NF }' <<<"$before")
   for drop in 1 2 3 4 5 6 7 8 9 10 11 12; do
     board_before=$(awk '{ print $1 }' <<<"$SETTLED")
-    tap_key space
+    "${drop_command[@]}"
     wait_for_settled_game "the board after drop $drop"
     [[ $(awk '{ print $NF }' <<<"$SETTLED") != "$score_before" ]] && return 0
     [[ $(awk '{ print $1 }' <<<"$SETTLED") != "$board_before" ]] || fail "drop $drop landed nothing"

@@ -11,6 +11,10 @@
 #   switch-in-play    F11 and Alt+Enter in play go to a window and back, each time showing the
 #                     same board, piece and score, a held F11 switching once; drops in the window
 #                     after Alt+Enter land and score; then Escape on the title (status 1)
+#   idle              the game draws only when its picture changes: few buffer swaps, counted in
+#                     Wine's trace, over an idle title in fullscreen; then message 1025 brings the
+#                     window, Space a game, few swaps over it idle with its piece hanging, and
+#                     Escape three times the game over, the title and the end (status 1)
 # Each way out must leave the desktop at 1024x768. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and
 # TOGGLE_EXE in the environment.
 set -euo pipefail
@@ -138,12 +142,34 @@ switch_in_play() {
   expect_status 1
 }
 
+idle() {
+  WINEDEBUG=-all,+wgl start_fullscreen_on_xorg
+  # Wine's trace holds the title's frame: the count is of the game's own swaps.
+  (($(swap_count) >= 1)) || fail "Wine's trace holds no swap of the title"
+  expect_few_swaps_while "the idle title" title_is_shown
+
+  post_toggle
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the desktop mode for the window" display_mode_is 1024 768
+  wait_until 20 "the title in the window" title_is_shown
+  start_play "a game in the window"
+  expect_few_swaps_while "an idle game with its piece hanging" play_is_shown
+
+  tap_key Escape
+  wait_until 10 "the game-over screen" game_over_is_shown
+  tap_key Escape
+  wait_until 10 "the title" title_is_shown
+  tap_key Escape
+  expect_status 1
+}
+
 case ${1:?scenario} in
   refused-mode) refused_mode ;;
   mode-switch) mode_switch ;;
   close-fullscreen) close_fullscreen ;;
   start-failure) start_failure ;;
   switch-in-play) switch_in_play ;;
+  idle) idle ;;
   *) fail "unknown scenario $1" ;;
 esac
 echo "PASS: $1"
