@@ -18,6 +18,8 @@ constexpr const char* HelpText =
     "tiles touching edge to edge clears when it holds at least as many tiles as their value\n"
     "(a single 1, two 2s, ... five 5s), scoring a point a tile; the tiles above fall and new\n"
     "groups chain. The game ends when a tile meets a full column.\n"
+    "The game-over screen holds for 10 seconds; then Space goes back to the title (a Space\n"
+    "released during the hold is spent). Escape leaves it at any time.\n"
     "\n"
     "Keys:\n"
     "  Space        on the title, start a game; in play, drop the piece\n"

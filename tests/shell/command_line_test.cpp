@@ -85,12 +85,15 @@ TEST(CommandLineTest, ReadsEachArgumentList) {
     }
 }
 
-TEST(CommandLineTest, HelpSaysWhatTheGameIsItsKeysTheToggleAndTheStatuses) {
+TEST(CommandLineTest, HelpSaysWhatTheGameIsItsKeysHowGameOverIsLeftTheToggleAndTheStatuses) {
     const Answer answer = AnswerOf(Read({"--help"}));
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.err, "");
     for (const char* part : {"falling-tile puzzle", "Space", "Left, Right", "Escape",
                              "kill -USR1 <pid>", "Exit status", "  1    Escape on the title",
+                             "The game-over screen holds for 10 seconds; then Space goes back to "
+                             "the title (a Space\nreleased during the hold is spent). Escape "
+                             "leaves it at any time.",
                              "  255  the window system could not start"}) {
         EXPECT_NE(answer.out.find(part), std::string::npos) << part;
     }
