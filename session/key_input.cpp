@@ -2,6 +2,7 @@
 #include "session/key_input.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "game/rules.h"
@@ -9,8 +10,17 @@
 
 KeyState heldKeys;
 
+namespace {
+
+// For each physical key of the keyboard held down, the code it went down as plus one; 0 while it is
+// up, or when it went down with no code of the game's.
+std::uint16_t codeWentDownAs[PhysicalKeyCount];
+
+}  // namespace
+
 void ReleaseAllKeys() {
     std::fill(std::begin(heldKeys), std::end(heldKeys), 0);
+    std::fill(std::begin(codeWentDownAs), std::end(codeWentDownAs), 0);
 }
 
 void KeyChanged(KeySource source, int code, bool down, TickMs now) {
@@ -24,4 +34,20 @@ void KeyChanged(KeySource source, int code, bool down, TickMs now) {
         UpdateGame(now);
         WantFrame();
     }
+}
+
+// Fault mended: see docs/behaviour.md, "A key goes up as it went down".
+void KeyboardKeyChanged(int physicalKey, int code, bool down, TickMs now) {
+    if (physicalKey > NoPhysicalKey && physicalKey < PhysicalKeyCount) {
+        std::uint16_t& wentDownAs = codeWentDownAs[physicalKey];
+        if (wentDownAs != 0) {
+            code = wentDownAs - 1;
+        } else if (down && code >= 0 && code < KeyCount) {
+            wentDownAs = static_cast<std::uint16_t>(code + 1);
+        }
+        if (!down) {
+            wentDownAs = 0;
+        }
+    }
+    KeyChanged(KeySourceKeyboard, code, down, now);
 }

@@ -20,3 +20,17 @@ void ReleaseAllKeys();
 // for a frame; a repeated press changes nothing. A code outside the key state is no key of the
 // game's.
 void KeyChanged(KeySource source, int code, bool down, TickMs now);
+
+// The platform's name of a physical key of the keyboard, the same at its press and its release
+// whatever the lock keys do meanwhile: the SDL scancode, or on Windows the scan code of the key
+// message (bits 16 to 23 of its lParam) with the extended bit (24) above it. NoPhysicalKey, and any
+// name outside 1 to PhysicalKeyCount - 1, names no key.
+constexpr int NoPhysicalKey = 0;
+constexpr int PhysicalKeyCount = 512;
+
+// The keyboard's physical key went down, repeated or went up with the virtual-key code `code` at
+// `now`. While it is held, it keeps the code it went down as: a repeat and the release are that
+// code's, even when the platform now gives another one (NumLock pressed while a keypad key is
+// held turns VkLeft into VkNumpad4), so that no key is left down. A key the platform does not name
+// is taken by its code. Then as KeyChanged.
+void KeyboardKeyChanged(int physicalKey, int code, bool down, TickMs now);

@@ -89,8 +89,8 @@ bool HandleKey(const SDL_KeyboardEvent& event) {
     if (IsSystemKey(event.keysym)) {
         return true;
     }
-    KeyChanged(KeySourceKeyboard, VirtualKeyOf(event.keysym), event.type == SDL_KEYDOWN,
-               ReadTick());
+    KeyboardKeyChanged(event.keysym.scancode, VirtualKeyOf(event.keysym), event.type == SDL_KEYDOWN,
+                       ReadTick());
     return true;
 }
 

@@ -89,8 +89,9 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_KEYDOWN:
         case WM_KEYUP:
             if (wParam < KeyCount) {
-                KeyChanged(KeySourceKeyboard, static_cast<int>(wParam), message == WM_KEYDOWN,
-                           ReadTick());
+                // The scan code (bits 16 to 23) and the extended bit (24) name the physical key.
+                KeyboardKeyChanged(static_cast<int>((lParam >> 16) & 0x1FF),
+                                   static_cast<int>(wParam), message == WM_KEYDOWN, ReadTick());
                 return 0;
             }
             break;

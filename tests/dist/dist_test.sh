@@ -45,9 +45,12 @@ case $case_name in
       share/doc/quenvel2/changelog.gz share/man/man6/quenvel2.6.gz; do
       [[ -s $root/$file ]] || fail "the package lacks /usr/$file"
     done
-    # Debian puts games in /usr/games, which is on every player's path: the entry names the game only.
-    grep -qx "Exec=quenvel2" "$root/share/applications/io.github.quenvel2.quenvel2.desktop" ||
-      fail "the desktop entry does not start quenvel2"
+    # Debian puts games in /usr/games, which not every desktop session has on its path: the entry
+    # names the game by its installed path, and desktop-file-validate takes it.
+    entry=$root/share/applications/io.github.quenvel2.quenvel2.desktop
+    grep -qx "Exec=/usr/games/quenvel2" "$entry" || fail "the desktop entry says $(grep '^Exec=' "$entry")"
+    [[ -x $root/games/quenvel2 ]] || fail "the package has no /usr/games/quenvel2"
+    desktop-file-validate "$entry" || fail "desktop-file-validate refused the packaged entry"
     ;;
   lintian)
     [[ -f $deb ]] || skip "no $deb; make dist makes it"
@@ -64,6 +67,8 @@ case $case_name in
     unzip -q "$zip" -d "$work"
     grep -q $'\r$' "$work/$top/HOW-TO-PLAY.txt" || fail "HOW-TO-PLAY.txt has no Windows line ends"
     grep -q "Escape" "$work/$top/HOW-TO-PLAY.txt" || fail "HOW-TO-PLAY.txt names no keys"
+    grep -q "The game-over screen holds for 10 seconds" "$work/$top/HOW-TO-PLAY.txt" ||
+      fail "HOW-TO-PLAY.txt does not say how the game-over screen is left"
     grep -q "MIT License" "$work/$top/LICENSE.txt" || fail "LICENSE.txt is not the MIT licence"
     [[ $(file -b "$work/$top/quenvel2.exe") == "PE32+ executable (GUI) x86-64"* ]] ||
       fail "quenvel2.exe is $(file -b "$work/$top/quenvel2.exe")"

@@ -49,6 +49,8 @@ case $case_name in
     done
     # Nothing else: a new file under the prefix is checked here first.
     zcat "$root/share/man/man6/quenvel2.6.gz" | grep -q '^\.SH "EXIT STATUS"' || fail "no manual page"
+    zcat "$root/share/man/man6/quenvel2.6.gz" | grep -q '^The game-over screen holds for 10 seconds' ||
+      fail "the manual page does not say how the game-over screen is left"
     expected=$(printf '%s\n' bin/quenvel2 share/doc/quenvel2/changelog.gz share/doc/quenvel2/copyright \
       share/man/man6/quenvel2.6.gz \
       "share/applications/${desktop_entry##*/}" share/icons/hicolor/128x128/apps/quenvel2.png \
@@ -60,8 +62,10 @@ case $case_name in
   desktop_entry)
     desktop-file-validate "$desktop_entry" || fail "desktop-file-validate refused the entry"
     [[ $(entry_value Name) == Quenvel2 ]] || fail "Name is '$(entry_value Name)'"
-    [[ $(entry_value Exec) == quenvel2 ]] || fail "Exec is '$(entry_value Exec)'"
-    [[ -x $root/bin/$(entry_value Exec) ]] || fail "Exec names no installed program"
+    # A desktop session's path need not hold the prefix's bin: the entry names the program by its
+    # installed path.
+    [[ $(entry_value Exec) == "$root/bin/quenvel2" ]] || fail "Exec is '$(entry_value Exec)'"
+    [[ -x $(entry_value Exec) ]] || fail "Exec names no installed program"
     # SDL names the window's class after the program, which ties the window to this entry.
     [[ $(entry_value StartupWMClass) == quenvel2 ]] || fail "StartupWMClass is '$(entry_value StartupWMClass)'"
     [[ $(entry_value Categories) == "Game;BlocksGame;" ]] || fail "Categories is '$(entry_value Categories)'"

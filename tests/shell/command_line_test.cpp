@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,29 @@ struct Answer {
     std::string err;
 };
 
+// The answer with out in memory; AnswerCommandLine closes out itself after the help or the
+// version, the memory then holding all that reached it.
 Answer AnswerOf(const CommandLine& commandLine) {
-    std::FILE* out = std::tmpfile();
+    char* written = nullptr;
+    std::size_t writtenSize = 0;
+    std::FILE* out = open_memstream(&written, &writtenSize);
     std::FILE* err = std::tmpfile();
-    Answer answer{AnswerCommandLine(commandLine, out, err), Contents(out), Contents(err)};
-    std::fclose(out);
+    const int status = AnswerCommandLine(commandLine, out, err);
+    if (commandLine.action != CommandLineAction::PrintHelp &&
+        commandLine.action != CommandLineAction::PrintVersion) {
+        std::fclose(out);
+    }
+    Answer answer{status, std::string(written, writtenSize), Contents(err)};
+    std::free(written);
+    std::fclose(err);
+    return answer;
+}
+
+// The answer with out on a device that takes no byte: every write fails when it is flushed.
+Answer AnswerOnFullDevice(const CommandLine& commandLine) {
+    std::FILE* out = std::fopen("/dev/full", "w");
+    std::FILE* err = std::tmpfile();
+    Answer answer{AnswerCommandLine(commandLine, out, err), "", Contents(err)};
     std::fclose(err);
     return answer;
 }
@@ -48,13 +67,13 @@ TEST(CommandLineTest, ReadsEachArgumentList) {
         {{}, CommandLineAction::Play, nullptr},
         {{"--help"}, CommandLineAction::PrintHelp, nullptr},
         {{"--version"}, CommandLineAction::PrintVersion, nullptr},
-        {{"-h"}, CommandLineAction::Refuse, "-h"},
-        {{"--HELP"}, CommandLineAction::Refuse, "--HELP"},
-        {{"--help="}, CommandLineAction::Refuse, "--help="},
-        {{""}, CommandLineAction::Refuse, ""},
-        {{"play", "--help"}, CommandLineAction::Refuse, "play"},
-        {{"--help", "--version"}, CommandLineAction::Refuse, "--version"},
-        {{"--version", "extra"}, CommandLineAction::Refuse, "extra"},
+        {{"-h"}, CommandLineAction::RefuseUnknown, "-h"},
+        {{"--HELP"}, CommandLineAction::RefuseUnknown, "--HELP"},
+        {{"--help="}, CommandLineAction::RefuseUnknown, "--help="},
+        {{""}, CommandLineAction::RefuseUnknown, ""},
+        {{"play", "--help"}, CommandLineAction::RefuseExtra, nullptr},
+        {{"--help", "--version"}, CommandLineAction::RefuseExtra, nullptr},
+        {{"--version", "extra"}, CommandLineAction::RefuseExtra, nullptr},
     };
     for (const auto& entry : cases) {
         const CommandLine commandLine = Read(entry.arguments);
@@ -66,12 +85,15 @@ TEST(CommandLineTest, ReadsEachArgumentList) {
     }
 }
 
-TEST(CommandLineTest, HelpSaysWhatTheGameIsItsKeysTheToggleAndTheStatuses) {
+TEST(CommandLineTest, HelpSaysWhatTheGameIsItsKeysHowGameOverIsLeftTheToggleAndTheStatuses) {
     const Answer answer = AnswerOf(Read({"--help"}));
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.err, "");
     for (const char* part : {"falling-tile puzzle", "Space", "Left, Right", "Escape",
                              "kill -USR1 <pid>", "Exit status", "  1    Escape on the title",
+                             "The game-over screen holds for 10 seconds; then Space goes back to "
+                             "the title (a Space\nreleased during the hold is spent). Escape "
+                             "leaves it at any time.",
                              "  255  the window system could not start"}) {
         EXPECT_NE(answer.out.find(part), std::string::npos) << part;
     }
@@ -85,11 +107,34 @@ TEST(CommandLineTest, VersionIsTheProjectsOnOneLine) {
 }
 
 TEST(CommandLineTest, RefusalIsOneLineOnStderrWithStatus2) {
-    const Answer answer = AnswerOf(Read({"--fullscreen"}));
-    EXPECT_EQ(answer.status, 2);
-    EXPECT_EQ(answer.out, "");
-    EXPECT_EQ(answer.err,
-              "quenvel2: unknown argument '--fullscreen'; quenvel2 --help lists what it takes\n");
+    const char* const hint = "; quenvel2 --help lists what it takes\n";
+    const struct {
+        std::vector<const char*> arguments;
+        std::string line;
+    } cases[] = {
+        {{"--fullscreen"}, "quenvel2: unknown argument '--fullscreen'"},
+        {{"--help", "--version"}, "quenvel2: expected one argument at most, got 2"},
+        {{"play", "--help", "x"}, "quenvel2: expected one argument at most, got 3"},
+        {{"two\nlines"}, "quenvel2: unknown argument 'two\\nlines'"},
+        {{"\x1b[31mred\x7f"}, "quenvel2: unknown argument '\\x1b[31mred\\x7f'"},
+        {{"tab\tcr\r\\"}, "quenvel2: unknown argument 'tab\\tcr\\r\\\\'"},
+        {{"caf\xc3\xa9"}, "quenvel2: unknown argument 'caf\xc3\xa9'"},
+    };
+    for (const auto& entry : cases) {
+        const Answer answer = AnswerOf(Read(entry.arguments));
+        EXPECT_EQ(answer.status, 2) << entry.line;
+        EXPECT_EQ(answer.out, "") << entry.line;
+        EXPECT_EQ(answer.err, entry.line + hint);
+    }
+}
+
+TEST(CommandLineTest, AnAnswerThatCannotBeWrittenIsOneLineOnStderrWithStatus2) {
+    for (const char* argument : {"--help", "--version"}) {
+        const Answer answer = AnswerOnFullDevice(Read({argument}));
+        EXPECT_EQ(answer.status, 2) << argument;
+        EXPECT_EQ(answer.err, "quenvel2: writing to stdout failed: No space left on device\n")
+            << argument;
+    }
 }
 
 TEST(CommandLineTest, PlayingPrintsNothing) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real game answers --help and --version and refuses anything else before it opens a window:
-# with no display at all it never reaches the video, which would end it with status 255.
+# with no display at all it never reaches the video, which would end it with status 255. An answer
+# that cannot be written (a full device, a closed stdout) ends it with status 2 and one line.
 set -euo pipefail
 run=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-command-line.XXXXXX")
 trap 'rm -rf "$run"' EXIT
@@ -25,12 +26,39 @@ run_game --version
 [[ $STATUS -eq 0 ]] || fail "--version ended with status $STATUS"
 grep -qxE "quenvel2 [0-9]+\.[0-9]+\.[0-9]+" "$run/out" || fail "--version printed: $(cat "$run/out")"
 
-for arguments in "--windowed" "-h" "--help --version"; do
-  # shellcheck disable=SC2086 # each case is a list of words
-  run_game $arguments
-  [[ $STATUS -eq 2 ]] || fail "'$arguments' ended with status $STATUS, not 2"
-  [[ $(wc -l <"$run/err") -eq 1 ]] || fail "'$arguments' wrote $(wc -l <"$run/err") lines to stderr"
-  grep -q "unknown argument" "$run/err" || fail "'$arguments': $(cat "$run/err")"
-  [[ ! -s $run/out ]] || fail "'$arguments' wrote to stdout"
+# refused LINE ARGUMENTS...: the game refuses the arguments with status 2, nothing on stdout and
+# LINE, the one line on stderr, up to the hint that follows it.
+refused() {
+  local line=$1
+  shift
+  run_game "$@"
+  [[ $STATUS -eq 2 ]] || fail "'$*' ended with status $STATUS, not 2"
+  [[ $(wc -l <"$run/err") -eq 1 ]] || fail "'$*' wrote $(wc -l <"$run/err") lines to stderr"
+  [[ $(cat "$run/err") == "$line; quenvel2 --help lists what it takes" ]] ||
+    fail "'$*': $(cat "$run/err")"
+  [[ ! -s $run/out ]] || fail "'$*' wrote to stdout"
+}
+refused "quenvel2: unknown argument '--windowed'" --windowed
+refused "quenvel2: unknown argument '-h'" -h
+refused "quenvel2: expected one argument at most, got 2" --help --version
+refused "quenvel2: unknown argument 'two\\nlines\\x1b'" $'two\nlines\e'
+
+# An answer that cannot be written: stdout on a full device, and stdout closed.
+for argument in --help --version; do
+  for target in full closed; do
+    STATUS=0
+    if [[ $target == full ]]; then
+      timeout -k 2 20 env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" "$argument" >/dev/full 2>"$run/err" ||
+        STATUS=$?
+    else
+      timeout -k 2 20 env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" "$argument" >&- 2>"$run/err" ||
+        STATUS=$?
+    fi
+    [[ $STATUS -eq 2 ]] || fail "$argument on a $target stdout ended with status $STATUS, not 2"
+    [[ $(wc -l <"$run/err") -eq 1 ]] ||
+      fail "$argument on a $target stdout wrote $(wc -l <"$run/err") lines to stderr"
+    grep -q "^quenvel2: writing to stdout failed: " "$run/err" ||
+      fail "$argument on a $target stdout: $(cat "$run/err")"
+  done
 done
 echo "PASS"
