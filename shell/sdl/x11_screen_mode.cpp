@@ -9,10 +9,8 @@
 
 namespace {
 
-// What one call needs of the display: its connection, its resources and the lit output, and the
-// error handler to put back when it is closed.
+// What one call needs of the display: its resources and the lit output.
 struct RandrScreen {
-    XErrorHandler previousHandler = nullptr;
     Display* display = nullptr;
     Window root = 0;
     XRRScreenResources* resources = nullptr;
@@ -21,11 +19,14 @@ struct RandrScreen {
     XRRCrtcInfo* crtc = nullptr;
 };
 
+Display* watchedDisplay = nullptr;
+XErrorHandler previousHandler = nullptr;
 bool refusedRequest = false;
 
-// A refused request (an output that went away, a mode the server will not set) ends neither the
-// game nor SDL's own use of the display; the call that made it fails.
-int NoteRefusal(Display*, XErrorEvent*) {
+int NoteRefusal(Display* display, XErrorEvent* error) {
+    if (display != watchedDisplay && previousHandler != nullptr) {
+        return previousHandler(display, error);
+    }
     refusedRequest = true;
     return 0;
 }
@@ -39,10 +40,6 @@ void CloseScreen(RandrScreen* screen) {
     }
     if (screen->resources != nullptr) {
         XRRFreeScreenResources(screen->resources);
-    }
-    if (screen->display != nullptr) {
-        XCloseDisplay(screen->display);
-        XSetErrorHandler(screen->previousHandler);
     }
     *screen = RandrScreen{};
 }
@@ -65,31 +62,25 @@ bool TakeOutput(RandrScreen* screen, RROutput outputId) {
 }
 
 // The primary output, as SDL takes it, or else the first one that is lit.
-bool OpenScreen(RandrScreen* screen) {
+bool OpenScreen(Display* display, RandrScreen* screen) {
     int eventBase = 0;
     int errorBase = 0;
-    screen->display = XOpenDisplay(nullptr);
-    if (screen->display == nullptr) {
+    if (!XRRQueryExtension(display, &eventBase, &errorBase)) {
         return false;
     }
-    refusedRequest = false;
-    screen->previousHandler = XSetErrorHandler(NoteRefusal);
-    if (!XRRQueryExtension(screen->display, &eventBase, &errorBase)) {
-        CloseScreen(screen);
-        return false;
-    }
-    screen->root = DefaultRootWindow(screen->display);
-    screen->resources = XRRGetScreenResourcesCurrent(screen->display, screen->root);
+    screen->display = display;
+    screen->root = DefaultRootWindow(display);
+    screen->resources = XRRGetScreenResourcesCurrent(display, screen->root);
     if (screen->resources == nullptr) {
         CloseScreen(screen);
         return false;
     }
-    bool found = TakeOutput(screen, XRRGetOutputPrimary(screen->display, screen->root));
+    bool found = TakeOutput(screen, XRRGetOutputPrimary(display, screen->root));
     for (int index = 0; !found && index < screen->resources->noutput; ++index) {
         found = TakeOutput(screen, screen->resources->outputs[index]);
     }
     if (found) {
-        screen->crtc = XRRGetCrtcInfo(screen->display, screen->resources, screen->output->crtc);
+        screen->crtc = XRRGetCrtcInfo(display, screen->resources, screen->output->crtc);
     }
     if (screen->crtc == nullptr) {
         CloseScreen(screen);
@@ -119,7 +110,8 @@ RRMode FindOutputMode(const RandrScreen& screen, ScreenSize size) {
     return 0;
 }
 
-// The screen's size in millimetres follows the pixels, as the display measured it before.
+// The screen's size in millimetres follows the pixels, in the proportion the display had when the
+// connection opened.
 void SetScreenSize(const RandrScreen& screen, int width, int height) {
     const int number = DefaultScreen(screen.display);
     const int widthMm = DisplayWidthMM(screen.display, number) * width /
@@ -130,11 +122,44 @@ void SetScreenSize(const RandrScreen& screen, int width, int height) {
                      std::max(1, heightMm));
 }
 
+// The root window's size now: the connection's own figures are those of its opening, and another
+// client may have changed the screen since.
+ScreenSize RootSize(const RandrScreen& screen) {
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    XGetGeometry(screen.display, screen.root, &root, &x, &y, &width, &height, &border, &depth);
+    return ScreenSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
 }  // namespace
 
-bool ReadScreenMode(ScreenSize* size) {
+void WatchRefusals(Display* display) {
+    watchedDisplay = display;
+    refusedRequest = false;
+    previousHandler = XSetErrorHandler(NoteRefusal);
+}
+
+bool TakeRefusal(Display* display) {
+    XSync(display, False);
+    const bool refused = refusedRequest;
+    refusedRequest = false;
+    return refused;
+}
+
+void EndRefusalWatch() {
+    XSetErrorHandler(previousHandler);
+    watchedDisplay = nullptr;
+    previousHandler = nullptr;
+}
+
+bool ReadScreenMode(Display* display, ScreenSize* size) {
     RandrScreen screen;
-    if (!OpenScreen(&screen)) {
+    if (!OpenScreen(display, &screen)) {
         return false;
     }
     const XRRModeInfo* mode = FindModeInfo(screen.resources, screen.crtc->mode);
@@ -145,9 +170,9 @@ bool ReadScreenMode(ScreenSize* size) {
     return mode != nullptr;
 }
 
-bool ScreenHasMode(ScreenSize size) {
+bool ScreenHasMode(Display* display, ScreenSize size) {
     RandrScreen screen;
-    if (!OpenScreen(&screen)) {
+    if (!OpenScreen(display, &screen)) {
         return false;
     }
     const bool found = FindOutputMode(screen, size) != 0;
@@ -155,9 +180,9 @@ bool ScreenHasMode(ScreenSize size) {
     return found;
 }
 
-bool SetScreenMode(ScreenSize size) {
+bool SetScreenMode(Display* display, ScreenSize size) {
     RandrScreen screen;
-    if (!OpenScreen(&screen)) {
+    if (!OpenScreen(display, &screen)) {
         return false;
     }
     const RRMode mode = FindOutputMode(screen, size);
@@ -167,17 +192,14 @@ bool SetScreenMode(ScreenSize size) {
     }
     // The output must always fit the screen: the screen grows before the output's mode changes
     // and shrinks to the mode after it.
-    const int number = DefaultScreen(screen.display);
-    SetScreenSize(screen, std::max(size.width, DisplayWidth(screen.display, number)),
-                  std::max(size.height, DisplayHeight(screen.display, number)));
-    const Status status = XRRSetCrtcConfig(screen.display, screen.resources, screen.output->crtc,
+    const ScreenSize root = RootSize(screen);
+    SetScreenSize(screen, std::max(size.width, root.width), std::max(size.height, root.height));
+    const Status status = XRRSetCrtcConfig(display, screen.resources, screen.output->crtc,
                                            CurrentTime, screen.crtc->x, screen.crtc->y, mode,
                                            screen.crtc->rotation, &screen.outputId, 1);
     if (status == RRSetConfigSuccess) {
         SetScreenSize(screen, size.width, size.height);
     }
-    XSync(screen.display, False);
-    const bool refused = refusedRequest;
     CloseScreen(&screen);
-    return status == RRSetConfigSuccess && !refused;
+    return status == RRSetConfigSuccess && !TakeRefusal(display);
 }
