@@ -2,7 +2,8 @@
 # Two copies of the game on Xorg with the dummy driver, the second started while the first holds
 # the display in 640x480. two_copies_test.sh: closed in the order they started and in the other
 # order (the second toggled to a window and back first), after a copy killed outright, beside a
-# stale or a foreign record, and with a runtime directory open to others.
+# stale or a foreign record, with a runtime directory open to others and with two spellings of
+# the display.
 # two_copies_test.sh ways-out: every pair of ways out (Escape, a close request, SIGTERM) in both
 # orders, with no runtime directory, its own and one open to others. Each time the display ends
 # in its own 1024x768, the copies' record on the root window is gone, and no file is left.
@@ -173,9 +174,12 @@ if [[ ${1:-} == ways-out ]]; then
   exit 0
 fi
 
-# In the order they started, also with a runtime directory open to others.
+# In the order they started, also with a runtime directory open to others, and with two
+# spellings of the display for the two copies: they share one record all the same.
 two_copies_end own in-order escape close
 two_copies_end open in-order escape close
+two_copies_end own in-order close escape "$DISPLAY.0" "unix$DISPLAY"
+two_copies_end own reversed term escape "unix$DISPLAY.0" "$DISPLAY"
 
 # In the other order: the second copy, which found the display in 640x480, gives back 1024x768,
 # on its toggle to a window as on its end.
