@@ -2,8 +2,8 @@
 # Two copies of the game on Xorg with the dummy driver, the second started while the first holds
 # the display in 640x480. two_copies_test.sh: closed in the order they started and in the other
 # order (the second toggled to a window and back first), after a copy killed outright, beside a
-# stale or a foreign record, with a runtime directory open to others and with two spellings of
-# the display.
+# stale or a foreign record, beside a planted link, with a runtime directory open to others and
+# with two spellings of the display.
 # two_copies_test.sh ways-out: every pair of ways out (Escape, a close request, SIGTERM) in both
 # orders, with no runtime directory, its own and one open to others. Each time the display ends
 # in its own 1024x768, the copies' record on the root window is gone, and no file is left.
@@ -218,6 +218,21 @@ xprop -root -f "$RECORD" 32cc -set "$RECORD" "640,480"
 start_fullscreen_game "the copy beside a stale record"
 end_copy "$GAME_PID" "$WINDOW" escape
 all_is_given_back "after the copy that found a stale record"
+
+# A hard link to a private file of the player's, planted in the runtime directory under the name
+# that the record's file once had, is left as it was by two copies.
+echo "the player's notes" >"$RUN/notes"
+chmod 0600 "$RUN/notes"
+ln "$RUN/notes" "$OWN_RUNTIME/quenvel2-desktop-mode-$DISPLAY"
+start_first_copy
+start_second_copy
+second_pid=$GAME_PID
+second_window=$WINDOW
+end_copy "$FIRST_PID" "$FIRST_WINDOW" escape
+end_copy "$second_pid" "$second_window" close
+[[ $(cat "$RUN/notes") == "the player's notes" ]] || fail "the player's file was written: $(cat "$RUN/notes")"
+rm "$OWN_RUNTIME/quenvel2-desktop-mode-$DISPLAY"
+all_is_given_back "after two copies beside a planted link"
 
 # A property of that name that is no record of the game's is named on stderr and replaced.
 xprop -root -f "$RECORD" 8s -set "$RECORD" "not a mode"
