@@ -17,28 +17,27 @@ namespace {
 // directory".
 // The record is a property of the screen's root window: one per display and screen however
 // DISPLAY spells them, readable by every copy that can reach the display, gone with the server.
-// It holds the desktop's width and height, then the member window of each copy that holds it.
+// It holds the RandR id of the desktop's mode, then the member window of each copy that holds it.
 constexpr const char* RecordName = "_QUENVEL2_DESKTOP_MODE";
 // Each copy that holds the record keeps an unmapped window of its own connection with this
 // property: the server destroys it when the copy ends, even killed outright, so an entry whose
 // window is gone, or is another client's, is a copy that no longer holds the record.
 constexpr const char* MemberName = "_QUENVEL2_DESKTOP_MODE_MEMBER";
-constexpr long RecordHeader = 2;
+constexpr long RecordHeader = 1;
 constexpr long LargestMemberCount = 64;
-constexpr long LargestModeSide = 1 << 14;
 
 struct HeldRecord {
     Display* display = nullptr;
     Atom record = None;
     Atom member = None;
     Window window = 0;
-    ScreenSize desktop{};
+    XID desktop = 0;
 };
 
 HeldRecord held;
 
 struct Record {
-    ScreenSize desktop{};
+    XID desktop = 0;
     std::vector<Window> members;
 };
 
@@ -63,9 +62,8 @@ RecordState ReadRecord(const HeldRecord& copy, Record* record) {
                count >= static_cast<unsigned long>(RecordHeader)) {
         // Xlib hands a property of 32-bit items over as an array of long.
         const long* values = reinterpret_cast<const long*>(data);
-        if (values[0] > 0 && values[0] <= LargestModeSide && values[1] > 0 &&
-            values[1] <= LargestModeSide) {
-            record->desktop = ScreenSize{static_cast<int>(values[0]), static_cast<int>(values[1])};
+        if (values[0] != 0) {
+            record->desktop = static_cast<XID>(values[0]);
             record->members.assign(values + RecordHeader, values + count);
             state = RecordRead;
         }
@@ -111,15 +109,11 @@ void WriteRecord(const HeldRecord& copy, const Record& record) {
         XDeleteProperty(copy.display, root, copy.record);
         return;
     }
-    std::vector<long> values = {record.desktop.width, record.desktop.height};
+    std::vector<long> values = {static_cast<long>(record.desktop)};
     values.insert(values.end(), record.members.begin(), record.members.end());
     XChangeProperty(copy.display, root, copy.record, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(values.data()),
                     static_cast<int>(values.size()));
-}
-
-bool SameSize(ScreenSize left, ScreenSize right) {
-    return left.width == right.width && left.height == right.height;
 }
 
 // The copy's own connection, with its member window, which lasts while the copy holds the record.
@@ -159,15 +153,16 @@ bool JoinDesktopModeRecord(ScreenSize gameMode) {
                          "the root window's _QUENVEL2_DESKTOP_MODE is not the game's record; the "
                          "display's mode is recorded afresh");
     }
-    ScreenSize current{};
+    ScreenMode current{};
     const bool read = ReadScreenMode(copy.display, &current);
     if (read) {
         // A record left by a copy that was killed outright is trusted only where that copy could
         // have left the display: in the game's mode, with the recorded mode still offered.
-        const bool trusted = state == RecordRead && SameSize(current, gameMode) &&
+        const bool trusted = state == RecordRead && current.width == gameMode.width &&
+                             current.height == gameMode.height &&
                              ScreenHasMode(copy.display, record.desktop);
         if (!trusted) {
-            record.desktop = current;
+            record.desktop = current.id;
         }
         record.members =
             state == RecordRead ? LiveOthers(copy, record.members) : std::vector<Window>{};
@@ -192,8 +187,8 @@ void LeaveDesktopModeRecord() {
     }
     WatchRefusals(held.display);
     XGrabServer(held.display);
-    ScreenSize current{};
-    if (ReadScreenMode(held.display, &current) && !SameSize(current, held.desktop)) {
+    ScreenMode current{};
+    if (ReadScreenMode(held.display, &current) && current.id != held.desktop) {
         SetScreenMode(held.display, held.desktop);
     }
     // A record that another client has removed or replaced is left as it is.

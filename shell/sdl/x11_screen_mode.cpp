@@ -15,7 +15,6 @@ struct RandrScreen {
     Window root = 0;
     XRRScreenResources* resources = nullptr;
     XRROutputInfo* output = nullptr;
-    RROutput outputId = 0;
     XRRCrtcInfo* crtc = nullptr;
 };
 
@@ -57,7 +56,6 @@ bool TakeOutput(RandrScreen* screen, RROutput outputId) {
         return false;
     }
     screen->output = output;
-    screen->outputId = outputId;
     return true;
 }
 
@@ -98,16 +96,14 @@ const XRRModeInfo* FindModeInfo(const XRRScreenResources* resources, RRMode id) 
     return nullptr;
 }
 
-// The output's mode of the size, or 0.
-RRMode FindOutputMode(const RandrScreen& screen, ScreenSize size) {
+// The output's mode of the id, or none when the output no longer offers it.
+const XRRModeInfo* FindOutputMode(const RandrScreen& screen, RRMode id) {
     for (int index = 0; index < screen.output->nmode; ++index) {
-        const XRRModeInfo* mode = FindModeInfo(screen.resources, screen.output->modes[index]);
-        if (mode != nullptr && static_cast<int>(mode->width) == size.width &&
-            static_cast<int>(mode->height) == size.height) {
-            return mode->id;
+        if (screen.output->modes[index] == id) {
+            return FindModeInfo(screen.resources, id);
         }
     }
-    return 0;
+    return nullptr;
 }
 
 // The screen's size in millimetres follows the pixels, in the proportion the display had when the
@@ -157,48 +153,52 @@ void EndRefusalWatch() {
     previousHandler = nullptr;
 }
 
-bool ReadScreenMode(Display* display, ScreenSize* size) {
+bool ReadScreenMode(Display* display, ScreenMode* current) {
     RandrScreen screen;
     if (!OpenScreen(display, &screen)) {
         return false;
     }
     const XRRModeInfo* mode = FindModeInfo(screen.resources, screen.crtc->mode);
     if (mode != nullptr) {
-        *size = ScreenSize{static_cast<int>(mode->width), static_cast<int>(mode->height)};
+        *current =
+            ScreenMode{mode->id, static_cast<int>(mode->width), static_cast<int>(mode->height)};
     }
     CloseScreen(&screen);
     return mode != nullptr;
 }
 
-bool ScreenHasMode(Display* display, ScreenSize size) {
+bool ScreenHasMode(Display* display, XID mode) {
     RandrScreen screen;
     if (!OpenScreen(display, &screen)) {
         return false;
     }
-    const bool found = FindOutputMode(screen, size) != 0;
+    const bool found = FindOutputMode(screen, mode) != nullptr;
     CloseScreen(&screen);
     return found;
 }
 
-bool SetScreenMode(Display* display, ScreenSize size) {
+bool SetScreenMode(Display* display, XID id) {
     RandrScreen screen;
     if (!OpenScreen(display, &screen)) {
         return false;
     }
-    const RRMode mode = FindOutputMode(screen, size);
-    if (mode == 0) {
+    const XRRModeInfo* mode = FindOutputMode(screen, id);
+    if (mode == nullptr) {
         CloseScreen(&screen);
         return false;
     }
+    const int width = static_cast<int>(mode->width);
+    const int height = static_cast<int>(mode->height);
     // The output must always fit the screen: the screen grows before the output's mode changes
     // and shrinks to the mode after it.
     const ScreenSize root = RootSize(screen);
-    SetScreenSize(screen, std::max(size.width, root.width), std::max(size.height, root.height));
-    const Status status = XRRSetCrtcConfig(display, screen.resources, screen.output->crtc,
-                                           CurrentTime, screen.crtc->x, screen.crtc->y, mode,
-                                           screen.crtc->rotation, &screen.outputId, 1);
+    SetScreenSize(screen, std::max(width, root.width), std::max(height, root.height));
+    // The controller keeps every output it drives, the mirrors of the primary one among them.
+    const Status status = XRRSetCrtcConfig(
+        display, screen.resources, screen.output->crtc, CurrentTime, screen.crtc->x, screen.crtc->y,
+        id, screen.crtc->rotation, screen.crtc->outputs, screen.crtc->noutput);
     if (status == RRSetConfigSuccess) {
-        SetScreenSize(screen, size.width, size.height);
+        SetScreenSize(screen, width, height);
     }
     CloseScreen(&screen);
     return status == RRSetConfigSuccess && !TakeRefusal(display);

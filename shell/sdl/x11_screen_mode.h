@@ -20,11 +20,19 @@ bool TakeRefusal(Display* display);
 
 void EndRefusalWatch();
 
-// The size of the mode that the display's primary output (or its first lit one) shows now.
-bool ReadScreenMode(Display* display, ScreenSize* size);
+// One of the server's modes, by its RandR id: two modes of one size may differ in refresh rate.
+struct ScreenMode {
+    XID id;
+    int width;
+    int height;
+};
 
-// True when that output lists a mode of the size.
-bool ScreenHasMode(Display* display, ScreenSize size);
+// The mode that the display's primary output (or its first lit one) shows now.
+bool ReadScreenMode(Display* display, ScreenMode* current);
 
-// Puts that output into its mode of the size and the screen to the same size.
-bool SetScreenMode(Display* display, ScreenSize size);
+// True when that output still lists the mode.
+bool ScreenHasMode(Display* display, XID mode);
+
+// Puts that output's controller, with every output it drives, into the mode and the screen to
+// the mode's size.
+bool SetScreenMode(Display* display, XID mode);

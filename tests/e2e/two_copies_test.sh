@@ -5,12 +5,21 @@
 # stale or a foreign record, beside a planted link, with a runtime directory open to others and
 # with two spellings of the display.
 # two_copies_test.sh ways-out: every pair of ways out (Escape, a close request, SIGTERM) in both
-# orders, with no runtime directory, its own and one open to others. Each time the display ends
-# in its own 1024x768, the copies' record on the root window is gone, and no file is left.
+# orders, with no runtime directory, its own and one open to others. two_copies_test.sh
+# refresh: both orders on a desktop in the second of two 1024x768 modes, at 75 Hz. Each time the
+# display ends in its own 1024x768 mode, the very one it had, the copies' record on the root
+# window is gone, and no file is left.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
-start_x_server xorg
+if [[ ${1:-} == refresh ]]; then
+  start_x_server xorg-two-rates
+  # The 75 Hz mode comes after the 60 Hz one of the same size.
+  xrandr --output "$(xrandr | awk '/ connected/ { print $1; exit }')" --mode 1024x768_75 ||
+    fail "the desktop could not be put into 1024x768 at 75 Hz"
+else
+  start_x_server xorg
+fi
 readonly RECORD=_QUENVEL2_DESKTOP_MODE
 readonly OWN_RUNTIME=$XDG_RUNTIME_DIR
 readonly OPEN_RUNTIME=$RUN/open-runtime
@@ -62,7 +71,7 @@ toggle_second_copy() {
   wait_until 10 "the keyboard focus on the second copy" focus_window "$WINDOW"
 }
 
-# The record's values: the desktop's width and height, then one member window per copy.
+# The record's values: the RandR id of the desktop's mode, then one member window per copy.
 record_values() {
   xprop -root "$RECORD" 2>/dev/null | sed -n "s/^$RECORD(CARDINAL) = //p" | tr -d ','
 }
@@ -70,7 +79,7 @@ record_values() {
 record_holds_copies() {
   local values
   read -ra values <<<"$(record_values)"
-  ((${#values[@]} == 2 + $1))
+  ((${#values[@]} == 1 + $1))
 }
 
 record_is_gone() {
@@ -125,8 +134,18 @@ end_copy() {
   [[ $pid != "$FIRST_PID" ]] || FIRST_PID=""
 }
 
+# The RandR id of the mode that the display shows, as "(0x..)".
+current_mode_id() {
+  xrandr --verbose 2>/dev/null | awk '/\*current/ && !found++ { print $2 }'
+}
+readonly DESKTOP_MODE=$(current_mode_id)
+
+desktop_mode_is_back() {
+  display_mode_is 1024 768 && [[ $(current_mode_id) == "$DESKTOP_MODE" ]]
+}
+
 desktop_is_back() {
-  wait_until 10 "the desktop's 1024x768 $1" display_mode_is 1024 768
+  wait_until 10 "the desktop's 1024x768 mode $DESKTOP_MODE $1" desktop_mode_is_back
 }
 
 # all_is_given_back WHEN: the desktop's mode, no record, and no file in any runtime directory.
@@ -160,7 +179,12 @@ two_copies_end() {
   all_is_given_back "after both copies ended $case"
 }
 
-if [[ ${1:-} == ways-out ]]; then
+if [[ ${1:-} == refresh ]]; then
+  two_copies_end own in-order escape close
+  two_copies_end own reversed close term
+  echo "PASS"
+  exit 0
+elif [[ ${1:-} == ways-out ]]; then
   for runtime in none own open; do
     for order in in-order reversed; do
       for first_way in escape close term; do
@@ -212,9 +236,10 @@ record_holds_copies 1 || fail "the killed copy is still in the record: $(record_
 end_copy "$GAME_PID" "$WINDOW" escape
 all_is_given_back "after the copy that followed the killed one"
 
-# A record of 640x480 left behind while the display is in its own mode is not trusted: the copy
-# records 1024x768 afresh and gives that back.
-xprop -root -f "$RECORD" 32cc -set "$RECORD" "640,480"
+# A record of the 640x480 mode left behind while the display is in its own mode is not trusted:
+# the copy records 1024x768 afresh and gives that back.
+game_mode=$(xrandr --verbose | awk '$1 == "640x480" && !found++ { gsub(/[()]/, "", $2); print $2 }')
+xprop -root -f "$RECORD" 32c -set "$RECORD" "$((game_mode))"
 start_fullscreen_game "the copy beside a stale record"
 end_copy "$GAME_PID" "$WINDOW" escape
 all_is_given_back "after the copy that found a stale record"
