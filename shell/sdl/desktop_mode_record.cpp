@@ -2,182 +2,205 @@
 // gives back the mode the desktop had before any copy switched it.
 #include "shell/sdl/desktop_mode_record.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <algorithm>
+#include <vector>
+
+#include "shell/sdl/error_report.h"
 
 namespace {
 
-// Two bytes of the record's file are locked, never written: a copy that reads or changes the
-// record, or may remove it, holds the guard alone; every copy that holds the record holds a
-// shared lock on the member byte, which the last one to go can then take alone. A whole-file
-// lock (flock) could not be both: a copy joining would wait for every running copy to end.
-constexpr off_t GuardByte = 0;
-constexpr off_t MemberByte = 1;
+// Fault mended: see docs/behaviour.md, "Two copies give the desktop back without a runtime
+// directory".
+// The record is a property of the screen's root window: one per display and screen however
+// DISPLAY spells them, readable by every copy that can reach the display, gone with the server.
+// It holds the RandR id of the desktop's mode, then the member window of each copy that holds it.
+constexpr const char* RecordName = "_QUENVEL2_DESKTOP_MODE";
+// Each copy that holds the record keeps an unmapped window of its own connection with this
+// property: the server destroys it when the copy ends, even killed outright, so an entry whose
+// window is gone, or is another client's, is a copy that no longer holds the record.
+constexpr const char* MemberName = "_QUENVEL2_DESKTOP_MODE_MEMBER";
+constexpr long RecordHeader = 1;
+constexpr long LargestMemberCount = 64;
 
 struct HeldRecord {
-    int file = -1;
-    ScreenSize desktop{};
+    Display* display = nullptr;
+    Atom record = None;
+    Atom member = None;
+    Window window = 0;
+    XID desktop = 0;
 };
 
 HeldRecord held;
 
-constexpr int LargestModeSide = 1 << 14;
-// The last copy may remove the file between another copy's open and its lock; that copy then
-// opens the path again.
-constexpr int OpenAttempts = 8;
+struct Record {
+    XID desktop = 0;
+    std::vector<Window> members;
+};
 
-// One file per user (the runtime directory is the user's own) and per X display.
-bool RecordPath(std::string* path) {
-    const char* directory = std::getenv("XDG_RUNTIME_DIR");
-    const char* display = std::getenv("DISPLAY");
-    if (directory == nullptr || directory[0] != '/' || display == nullptr) {
-        return false;
+enum RecordState { RecordNone, RecordRead, RecordForeign };
+
+RecordState ReadRecord(const HeldRecord& copy, Record* record) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(copy.display, DefaultRootWindow(copy.display),
+                                          copy.record, 0, RecordHeader + LargestMemberCount, False,
+                                          AnyPropertyType, &type, &format, &count, &after, &data);
+    if (status != Success) {
+        return RecordForeign;
     }
-    std::string name = display;
-    for (char& letter : name) {
-        if (letter == '/') {
-            letter = '_';
+    RecordState state = RecordForeign;
+    if (type == None) {
+        state = RecordNone;
+    } else if (type == XA_CARDINAL && format == 32 && after == 0 &&
+               count >= static_cast<unsigned long>(RecordHeader)) {
+        // Xlib hands a property of 32-bit items over as an array of long.
+        const long* values = reinterpret_cast<const long*>(data);
+        if (values[0] != 0) {
+            record->desktop = static_cast<XID>(values[0]);
+            record->members.assign(values + RecordHeader, values + count);
+            state = RecordRead;
         }
     }
-    *path = std::string(directory) + "/quenvel2-desktop-mode-" + name;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return state;
+}
+
+// A window gone, or one that carries no member property, is no live copy's.
+bool IsLiveMember(const HeldRecord& copy, Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(copy.display, window, copy.member, 0, 1, False,
+                                          XA_CARDINAL, &type, &format, &count, &after, &data);
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return !TakeRefusal(copy.display) && status == Success && type == XA_CARDINAL;
+}
+
+// The other copies that still hold the record, each once.
+std::vector<Window> LiveOthers(const HeldRecord& copy, const std::vector<Window>& members) {
+    std::vector<Window> live;
+    for (const Window window : members) {
+        if (window != 0 && window != copy.window &&
+            std::find(live.begin(), live.end(), window) == live.end() &&
+            IsLiveMember(copy, window)) {
+            live.push_back(window);
+        }
+    }
+    return live;
+}
+
+// The record with its members, or none once no copy holds it.
+void WriteRecord(const HeldRecord& copy, const Record& record) {
+    const Window root = DefaultRootWindow(copy.display);
+    if (record.members.empty()) {
+        XDeleteProperty(copy.display, root, copy.record);
+        return;
+    }
+    std::vector<long> values = {static_cast<long>(record.desktop)};
+    values.insert(values.end(), record.members.begin(), record.members.end());
+    XChangeProperty(copy.display, root, copy.record, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values.data()),
+                    static_cast<int>(values.size()));
+}
+
+// The copy's own connection, with its member window, which lasts while the copy holds the record.
+bool OpenMembership(HeldRecord* copy) {
+    copy->display = XOpenDisplay(nullptr);
+    if (copy->display == nullptr) {
+        ReportFailedStep("opening the display for the record of the desktop's mode",
+                         "the display cannot be reached");
+        return false;
+    }
+    copy->record = XInternAtom(copy->display, RecordName, False);
+    copy->member = XInternAtom(copy->display, MemberName, False);
+    XSetWindowAttributes attributes{};
+    copy->window = XCreateWindow(copy->display, DefaultRootWindow(copy->display), 0, 0, 1, 1, 0, 0,
+                                 InputOnly, CopyFromParent, 0, &attributes);
+    const long process = getpid();
+    XChangeProperty(copy->display, copy->window, copy->member, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&process), 1);
     return true;
-}
-
-// A file of ours only: made by this user, a plain file reached through no link, readable by no
-// one else.
-bool IsPrivateFile(int file) {
-    struct stat status {};
-    return fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == getuid() &&
-           (status.st_mode & 077) == 0;
-}
-
-bool StillAtPath(int file, const std::string& path) {
-    struct stat open {};
-    struct stat named {};
-    return fstat(file, &open) == 0 && lstat(path.c_str(), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}
-
-// F_RDLCK (shared) or F_WRLCK (exclusive) to take the byte, F_UNLCK to let it go.
-bool LockByte(int file, short type, off_t byte, bool wait) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = byte;
-    lock.l_len = 1;
-    int result = 0;
-    do {
-        result = fcntl(file, wait ? F_SETLKW : F_SETLK, &lock);
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
-}
-
-// The record's file, created exclusively when there is none, with its guard held.
-int OpenGuardedRecord(const std::string& path) {
-    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
-        int file = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        S_IRUSR | S_IWUSR);
-        if (file < 0 && errno == EEXIST) {
-            file = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        }
-        if (file < 0) {
-            if (errno == ENOENT) {
-                continue;
-            }
-            return -1;
-        }
-        if (!IsPrivateFile(file) || !LockByte(file, F_WRLCK, GuardByte, true)) {
-            close(file);
-            return -1;
-        }
-        if (StillAtPath(file, path)) {
-            return file;
-        }
-        close(file);
-    }
-    return -1;
-}
-
-bool ReadRecordedMode(int file, ScreenSize* size) {
-    char text[32] = {};
-    const ssize_t length = pread(file, text, sizeof text - 1, 0);
-    if (length <= 0) {
-        return false;
-    }
-    ScreenSize read{};
-    if (std::sscanf(text, "%d %d", &read.width, &read.height) != 2 || read.width <= 0 ||
-        read.height <= 0 || read.width > LargestModeSide || read.height > LargestModeSide) {
-        return false;
-    }
-    *size = read;
-    return true;
-}
-
-bool WriteRecordedMode(int file, ScreenSize size) {
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%d %d\n", size.width, size.height);
-    return ftruncate(file, 0) == 0 && pwrite(file, text, static_cast<size_t>(length), 0) == length;
-}
-
-bool SameSize(ScreenSize left, ScreenSize right) {
-    return left.width == right.width && left.height == right.height;
 }
 
 }  // namespace
 
 bool JoinDesktopModeRecord(ScreenSize gameMode) {
-    std::string path;
-    if (!RecordPath(&path)) {
+    HeldRecord copy;
+    if (!OpenMembership(&copy)) {
         return false;
     }
-    const int file = OpenGuardedRecord(path);
-    ScreenSize current{};
-    if (file < 0 || !ReadScreenMode(&current)) {
-        if (file >= 0) {
-            close(file);
+    WatchRefusals(copy.display);
+    // The grab keeps every other client, each other copy among them, from reading or changing
+    // the record between this copy's reading and writing it.
+    XGrabServer(copy.display);
+    Record record;
+    const RecordState state = ReadRecord(copy, &record);
+    if (state == RecordForeign) {
+        ReportFailedStep("reading the record of the desktop's mode",
+                         "the root window's _QUENVEL2_DESKTOP_MODE is not the game's record; the "
+                         "display's mode is recorded afresh");
+    }
+    ScreenMode current{};
+    const bool read = ReadScreenMode(copy.display, &current);
+    if (read) {
+        // A record left by a copy that was killed outright is trusted only where that copy could
+        // have left the display: in the game's mode, with the recorded mode still offered.
+        const bool trusted = state == RecordRead && current.width == gameMode.width &&
+                             current.height == gameMode.height &&
+                             ScreenHasMode(copy.display, record.desktop);
+        if (!trusted) {
+            record.desktop = current.id;
         }
+        record.members =
+            state == RecordRead ? LiveOthers(copy, record.members) : std::vector<Window>{};
+        record.members.push_back(copy.window);
+        WriteRecord(copy, record);
+    }
+    XUngrabServer(copy.display);
+    const bool refused = TakeRefusal(copy.display);
+    EndRefusalWatch();
+    if (!read || refused) {
+        XCloseDisplay(copy.display);
         return false;
     }
-    // A record left by a copy that was killed outright is trusted only where that copy could
-    // have left the display: in the game's mode, with the recorded mode still offered.
-    ScreenSize recorded{};
-    const bool trusted =
-        ReadRecordedMode(file, &recorded) && SameSize(current, gameMode) && ScreenHasMode(recorded);
-    if (!trusted) {
-        recorded = current;
-        if (!WriteRecordedMode(file, recorded)) {
-            unlink(path.c_str());
-            close(file);
-            return false;
-        }
-    }
-    LockByte(file, F_RDLCK, MemberByte, true);
-    LockByte(file, F_UNLCK, GuardByte, false);
-    held = HeldRecord{file, recorded};
+    copy.desktop = record.desktop;
+    held = copy;
     return true;
 }
 
 void LeaveDesktopModeRecord() {
-    if (held.file < 0) {
+    if (held.display == nullptr) {
         return;
     }
-    LockByte(held.file, F_WRLCK, GuardByte, true);
-    ScreenSize current{};
-    if (ReadScreenMode(&current) && !SameSize(current, held.desktop)) {
-        SetScreenMode(held.desktop);
+    WatchRefusals(held.display);
+    XGrabServer(held.display);
+    ScreenMode current{};
+    if (ReadScreenMode(held.display, &current) && current.id != held.desktop) {
+        SetScreenMode(held.display, held.desktop);
     }
-    // Turning the shared member lock into an exclusive one succeeds only when no other copy
-    // holds the record.
-    std::string path;
-    if (LockByte(held.file, F_WRLCK, MemberByte, false) && RecordPath(&path)) {
-        unlink(path.c_str());
+    // A record that another client has removed or replaced is left as it is.
+    Record record;
+    if (ReadRecord(held, &record) == RecordRead) {
+        record.members = LiveOthers(held, record.members);
+        WriteRecord(held, record);
     }
-    close(held.file);
+    XUngrabServer(held.display);
+    TakeRefusal(held.display);
+    EndRefusalWatch();
+    // Closing the connection destroys the member window.
+    XCloseDisplay(held.display);
     held = HeldRecord{};
 }

@@ -9,23 +9,23 @@
 
 namespace {
 
-// What one call needs of the display: its connection, its resources and the lit output, and the
-// error handler to put back when it is closed.
+// What one call needs of the display: its resources and the lit output.
 struct RandrScreen {
-    XErrorHandler previousHandler = nullptr;
     Display* display = nullptr;
     Window root = 0;
     XRRScreenResources* resources = nullptr;
     XRROutputInfo* output = nullptr;
-    RROutput outputId = 0;
     XRRCrtcInfo* crtc = nullptr;
 };
 
+Display* watchedDisplay = nullptr;
+XErrorHandler previousHandler = nullptr;
 bool refusedRequest = false;
 
-// A refused request (an output that went away, a mode the server will not set) ends neither the
-// game nor SDL's own use of the display; the call that made it fails.
-int NoteRefusal(Display*, XErrorEvent*) {
+int NoteRefusal(Display* display, XErrorEvent* error) {
+    if (display != watchedDisplay && previousHandler != nullptr) {
+        return previousHandler(display, error);
+    }
     refusedRequest = true;
     return 0;
 }
@@ -39,10 +39,6 @@ void CloseScreen(RandrScreen* screen) {
     }
     if (screen->resources != nullptr) {
         XRRFreeScreenResources(screen->resources);
-    }
-    if (screen->display != nullptr) {
-        XCloseDisplay(screen->display);
-        XSetErrorHandler(screen->previousHandler);
     }
     *screen = RandrScreen{};
 }
@@ -60,36 +56,29 @@ bool TakeOutput(RandrScreen* screen, RROutput outputId) {
         return false;
     }
     screen->output = output;
-    screen->outputId = outputId;
     return true;
 }
 
 // The primary output, as SDL takes it, or else the first one that is lit.
-bool OpenScreen(RandrScreen* screen) {
+bool OpenScreen(Display* display, RandrScreen* screen) {
     int eventBase = 0;
     int errorBase = 0;
-    screen->display = XOpenDisplay(nullptr);
-    if (screen->display == nullptr) {
+    if (!XRRQueryExtension(display, &eventBase, &errorBase)) {
         return false;
     }
-    refusedRequest = false;
-    screen->previousHandler = XSetErrorHandler(NoteRefusal);
-    if (!XRRQueryExtension(screen->display, &eventBase, &errorBase)) {
-        CloseScreen(screen);
-        return false;
-    }
-    screen->root = DefaultRootWindow(screen->display);
-    screen->resources = XRRGetScreenResourcesCurrent(screen->display, screen->root);
+    screen->display = display;
+    screen->root = DefaultRootWindow(display);
+    screen->resources = XRRGetScreenResourcesCurrent(display, screen->root);
     if (screen->resources == nullptr) {
         CloseScreen(screen);
         return false;
     }
-    bool found = TakeOutput(screen, XRRGetOutputPrimary(screen->display, screen->root));
+    bool found = TakeOutput(screen, XRRGetOutputPrimary(display, screen->root));
     for (int index = 0; !found && index < screen->resources->noutput; ++index) {
         found = TakeOutput(screen, screen->resources->outputs[index]);
     }
     if (found) {
-        screen->crtc = XRRGetCrtcInfo(screen->display, screen->resources, screen->output->crtc);
+        screen->crtc = XRRGetCrtcInfo(display, screen->resources, screen->output->crtc);
     }
     if (screen->crtc == nullptr) {
         CloseScreen(screen);
@@ -107,19 +96,18 @@ const XRRModeInfo* FindModeInfo(const XRRScreenResources* resources, RRMode id) 
     return nullptr;
 }
 
-// The output's mode of the size, or 0.
-RRMode FindOutputMode(const RandrScreen& screen, ScreenSize size) {
+// The output's mode of the id, or none when the output no longer offers it.
+const XRRModeInfo* FindOutputMode(const RandrScreen& screen, RRMode id) {
     for (int index = 0; index < screen.output->nmode; ++index) {
-        const XRRModeInfo* mode = FindModeInfo(screen.resources, screen.output->modes[index]);
-        if (mode != nullptr && static_cast<int>(mode->width) == size.width &&
-            static_cast<int>(mode->height) == size.height) {
-            return mode->id;
+        if (screen.output->modes[index] == id) {
+            return FindModeInfo(screen.resources, id);
         }
     }
-    return 0;
+    return nullptr;
 }
 
-// The screen's size in millimetres follows the pixels, as the display measured it before.
+// The screen's size in millimetres follows the pixels, in the proportion the display had when the
+// connection opened.
 void SetScreenSize(const RandrScreen& screen, int width, int height) {
     const int number = DefaultScreen(screen.display);
     const int widthMm = DisplayWidthMM(screen.display, number) * width /
@@ -130,54 +118,88 @@ void SetScreenSize(const RandrScreen& screen, int width, int height) {
                      std::max(1, heightMm));
 }
 
+// The root window's size now: the connection's own figures are those of its opening, and another
+// client may have changed the screen since.
+ScreenSize RootSize(const RandrScreen& screen) {
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    XGetGeometry(screen.display, screen.root, &root, &x, &y, &width, &height, &border, &depth);
+    return ScreenSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
 }  // namespace
 
-bool ReadScreenMode(ScreenSize* size) {
+void WatchRefusals(Display* display) {
+    watchedDisplay = display;
+    refusedRequest = false;
+    previousHandler = XSetErrorHandler(NoteRefusal);
+}
+
+bool TakeRefusal(Display* display) {
+    XSync(display, False);
+    const bool refused = refusedRequest;
+    refusedRequest = false;
+    return refused;
+}
+
+void EndRefusalWatch() {
+    XSetErrorHandler(previousHandler);
+    watchedDisplay = nullptr;
+    previousHandler = nullptr;
+}
+
+bool ReadScreenMode(Display* display, ScreenMode* current) {
     RandrScreen screen;
-    if (!OpenScreen(&screen)) {
+    if (!OpenScreen(display, &screen)) {
         return false;
     }
     const XRRModeInfo* mode = FindModeInfo(screen.resources, screen.crtc->mode);
     if (mode != nullptr) {
-        *size = ScreenSize{static_cast<int>(mode->width), static_cast<int>(mode->height)};
+        *current =
+            ScreenMode{mode->id, static_cast<int>(mode->width), static_cast<int>(mode->height)};
     }
     CloseScreen(&screen);
     return mode != nullptr;
 }
 
-bool ScreenHasMode(ScreenSize size) {
+bool ScreenHasMode(Display* display, XID mode) {
     RandrScreen screen;
-    if (!OpenScreen(&screen)) {
+    if (!OpenScreen(display, &screen)) {
         return false;
     }
-    const bool found = FindOutputMode(screen, size) != 0;
+    const bool found = FindOutputMode(screen, mode) != nullptr;
     CloseScreen(&screen);
     return found;
 }
 
-bool SetScreenMode(ScreenSize size) {
+bool SetScreenMode(Display* display, XID id) {
     RandrScreen screen;
-    if (!OpenScreen(&screen)) {
+    if (!OpenScreen(display, &screen)) {
         return false;
     }
-    const RRMode mode = FindOutputMode(screen, size);
-    if (mode == 0) {
+    const XRRModeInfo* mode = FindOutputMode(screen, id);
+    if (mode == nullptr) {
         CloseScreen(&screen);
         return false;
     }
+    const int width = static_cast<int>(mode->width);
+    const int height = static_cast<int>(mode->height);
     // The output must always fit the screen: the screen grows before the output's mode changes
     // and shrinks to the mode after it.
-    const int number = DefaultScreen(screen.display);
-    SetScreenSize(screen, std::max(size.width, DisplayWidth(screen.display, number)),
-                  std::max(size.height, DisplayHeight(screen.display, number)));
-    const Status status = XRRSetCrtcConfig(screen.display, screen.resources, screen.output->crtc,
-                                           CurrentTime, screen.crtc->x, screen.crtc->y, mode,
-                                           screen.crtc->rotation, &screen.outputId, 1);
+    const ScreenSize root = RootSize(screen);
+    SetScreenSize(screen, std::max(width, root.width), std::max(height, root.height));
+    // The controller keeps every output it drives, the mirrors of the primary one among them.
+    const Status status = XRRSetCrtcConfig(
+        display, screen.resources, screen.output->crtc, CurrentTime, screen.crtc->x, screen.crtc->y,
+        id, screen.crtc->rotation, screen.crtc->outputs, screen.crtc->noutput);
     if (status == RRSetConfigSuccess) {
-        SetScreenSize(screen, size.width, size.height);
+        SetScreenSize(screen, width, height);
     }
-    XSync(screen.display, False);
-    const bool refused = refusedRequest;
     CloseScreen(&screen);
-    return status == RRSetConfigSuccess && !refused;
+    return status == RRSetConfigSuccess && !TakeRefusal(display);
 }

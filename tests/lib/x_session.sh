@@ -5,8 +5,8 @@
 set -euo pipefail
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-e2e.XXXXXX")
-# A runtime directory of the test's own: the game's record of the desktop's mode, and weston's
-# socket, never reach the user's.
+# A runtime directory of the test's own: weston's socket, and whatever else a program keeps there,
+# never reach the user's.
 mkdir -m 0700 "$RUN/runtime"
 export XDG_RUNTIME_DIR=$RUN/runtime
 GAME_PID=""
