@@ -62,10 +62,10 @@ bool FindEmbeddedResource(const char* type, int number, const uint8_t** bytes, s
 bool WriteScratchFile(const uint8_t* bytes, size_t size, char* path, size_t pathCapacity);
 void RemoveScratchFile(const char* path);
 
-// Decodes a BMP or JPEG file; its size is given in HIMETRIC units (0.01 mm) at the screen's
-// logical density, so that pixels = himetric * dots per inch / 2540, rounded, gives its pixel
-// size back. Null on failure.
-Picture* DecodePictureFile(const char* path, int* himetricWidth, int* himetricHeight);
+// Decodes a BMP or JPEG picture from its bytes in memory, writing no file; its size is given in
+// HIMETRIC units (0.01 mm) at the screen's logical density, so that pixels = himetric * dots per
+// inch / 2540, rounded, gives its pixel size back. Null on failure.
+Picture* DecodePicture(const uint8_t* bytes, size_t size, int* himetricWidth, int* himetricHeight);
 // Renders the whole picture upright, scaled to width by height, into the context's image with its
 // top-left corner at device (0, 0).
 void RenderPicture(Picture* picture, DrawingContext* context, int width, int height);

@@ -1,7 +1,7 @@
 // The drawing and decoding services on real GDI and OLE: images, fonts and text, the embedded
-// pictures, the private scratch file and the picture decoder. GDI's glyphs differ from FreeType's,
-// so text is checked by its properties (cell sizes, white cells, glyph pixels in the text color,
-// justification), never by exact glyph shapes.
+// pictures, the private scratch file and the picture decoder, which reads them from memory. GDI's
+// glyphs differ from FreeType's, so text is checked by its properties (cell sizes, white cells,
+// glyph pixels in the text color, justification), never by exact glyph shapes.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -227,10 +227,9 @@ class PictureDecode : public testing::TestWithParam<DecodedPicture> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(FindEmbeddedResource("JPG", GetParam().number, &bytes_, &size_));
-        ASSERT_TRUE(WriteScratchFile(bytes_, size_, path_, sizeof path_));
         int himetricWidth = 0;
         int himetricHeight = 0;
-        picture_ = DecodePictureFile(path_, &himetricWidth, &himetricHeight);
+        picture_ = DecodePicture(bytes_, size_, &himetricWidth, &himetricHeight);
         ASSERT_NE(picture_, nullptr);
         context_ = CreateDrawingContext();
         ASSERT_NE(context_, nullptr);
@@ -252,12 +251,10 @@ protected:
         if (picture_ != nullptr) {
             ReleasePicture(picture_);
         }
-        RemoveScratchFile(path_);
     }
 
     const uint8_t* bytes_ = nullptr;
     size_t size_ = 0;
-    char path_[MAX_PATH] = {};
     Picture* picture_ = nullptr;
     DrawingContext* context_ = nullptr;
     Image* image_ = nullptr;
@@ -304,16 +301,19 @@ TEST_P(JpegDecode, RendersItsWhitePageWithDarkTextAtItsPixelSize) {
 INSTANTIATE_TEST_SUITE_P(EmbeddedPictures, JpegDecode,
                          testing::Values(DecodedPicture{103, 512, 256}), PictureName);
 
-TEST(PictureDecode, AMissingFileOrOneThatIsNoPictureIsRejected) {
-    int width = 0;
-    int height = 0;
-    EXPECT_EQ(DecodePictureFile("C:\\no such directory\\picture.bmp", &width, &height), nullptr);
-
-    const uint8_t notAPicture[] = "this is not a picture file";
-    char path[MAX_PATH];
-    ASSERT_TRUE(WriteScratchFile(notAPicture, sizeof notAPicture, path, sizeof path));
-    EXPECT_EQ(DecodePictureFile(path, &width, &height), nullptr);
-    RemoveScratchFile(path);
+TEST(PictureDecode, BytesThatAreNoPictureAreRejected) {
+    const uint8_t notAPicture[] = "this is not a picture";
+    struct NoPicture {
+        const char* what;
+        const uint8_t* bytes;
+        size_t size;
+    };
+    for (const NoPicture& bytes : {NoPicture{"text", notAPicture, sizeof notAPicture},
+                                   NoPicture{"no bytes", notAPicture, 0}}) {
+        int width = 0;
+        int height = 0;
+        EXPECT_EQ(DecodePicture(bytes.bytes, bytes.size, &width, &height), nullptr) << bytes.what;
+    }
 }
 
 }  // namespace
