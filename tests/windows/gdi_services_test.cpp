@@ -1,14 +1,13 @@
 // The drawing and decoding services on real GDI and OLE: images, fonts and text, the embedded
-// pictures, the private scratch file and the picture decoder, which reads them from memory. GDI's
-// glyphs differ from FreeType's, so text is checked by its properties (cell sizes, white cells,
-// glyph pixels in the text color, justification), never by exact glyph shapes.
+// pictures and the picture decoder, which reads them from memory. GDI's glyphs differ from
+// FreeType's, so text is checked by its properties (cell sizes, white cells, glyph pixels in the
+// text color, justification), never by exact glyph shapes.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "canvas/services.h"
 #include "text_target.h"
@@ -145,60 +144,6 @@ TEST(EmbeddedResources, ThePicturesAreTypeJpgInAustrianGerman) {
     size_t size = 0;
     EXPECT_FALSE(FindEmbeddedResource("JPG", 104, &bytes, &size));
     EXPECT_FALSE(FindEmbeddedResource("BMP", 101, &bytes, &size));
-}
-
-std::string TempDirectory() {
-    char directory[MAX_PATH + 1];
-    const DWORD length = GetTempPathA(sizeof(directory), directory);
-    return std::string(directory, length);
-}
-
-std::vector<uint8_t> ReadWholeFile(const char* path) {
-    std::vector<uint8_t> bytes;
-    HANDLE file =
-        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD done = 0;
-    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-    CloseHandle(file);
-    bytes.resize(done);
-    return bytes;
-}
-
-bool FileExists(const char* path) {
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
-}
-
-TEST(ScratchFile, EachWriteMakesANewFileInTheTemporaryDirectoryThatRemoveDeletes) {
-    const uint8_t bytes[] = {'B', 'M', 0, 1, 2, 255};
-    char first[MAX_PATH];
-    char second[MAX_PATH];
-    ASSERT_TRUE(WriteScratchFile(bytes, sizeof bytes, first, sizeof first));
-    ASSERT_TRUE(WriteScratchFile(bytes, sizeof bytes, second, sizeof second));
-    EXPECT_STRNE(first, second);
-    EXPECT_EQ(std::string(first).rfind(TempDirectory(), 0), 0u) << first;
-    EXPECT_EQ(ReadWholeFile(first), std::vector<uint8_t>(bytes, bytes + sizeof bytes));
-    EXPECT_FALSE(FileExists("temp")) << "nothing is written into the current directory";
-
-    RemoveScratchFile(first);
-    RemoveScratchFile(second);
-    EXPECT_FALSE(FileExists(first));
-    EXPECT_FALSE(FileExists(second));
-}
-
-TEST(ScratchFile, AnUnwritableDirectoryOrAShortNameBufferFailsAndLeavesNothing) {
-    const uint8_t bytes[] = {1, 2, 3};
-    char path[MAX_PATH];
-    EXPECT_FALSE(WriteScratchFile(bytes, sizeof bytes, path, 8));
-
-    char saved[MAX_PATH + 1];
-    const DWORD savedLength = GetEnvironmentVariableA("TMP", saved, sizeof saved);
-    ASSERT_TRUE(SetEnvironmentVariableA("TMP", "C:\\no such directory\\"));
-    EXPECT_FALSE(WriteScratchFile(bytes, sizeof bytes, path, sizeof path));
-    SetEnvironmentVariableA("TMP", savedLength > 0 ? saved : nullptr);
 }
 
 // An 8-bit palette BMP file's color at column x of file row r (file rows run bottom-up), as the
