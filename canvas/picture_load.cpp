@@ -1,4 +1,4 @@
-// Picture canvases: an embedded picture written to a private scratch file, decoded and copied in.
+// Picture canvases: an embedded picture decoded from memory and copied in.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int HimetricPerInch = 2540;
-constexpr size_t ScratchPathCapacity = 4096;
 
 // A canvas clamped to the texture limit is smaller than the picture: the copy then keeps the
 // picture's lower left part, as much as the canvas holds.
@@ -32,26 +31,23 @@ void CopyExchangingRedAndBlue(const uint8_t* source, int sourceWidth, int source
 
 }  // namespace
 
+// The picture is decoded straight from the program's own bytes: no file is written, so a full or
+// unwritable temporary directory cannot fail a build, nor the display toggle in a game.
+// Fault mended: see docs/behaviour.md, "The pictures are decoded from memory".
 bool TextureCanvas::LoadResourcePicture(uint16_t id) {
     const uint8_t* bytes = nullptr;
     size_t size = 0;
     if (!FindEmbeddedResource("JPG", id, &bytes, &size)) {
         return false;
     }
-    char path[ScratchPathCapacity];
-    if (!WriteScratchFile(bytes, size, path, sizeof path)) {
-        return false;
-    }
-    const bool loaded = LoadPictureFile(path);
-    RemoveScratchFile(path);
-    return loaded;
+    return LoadPicture(bytes, size);
 }
 
-bool TextureCanvas::LoadPictureFile(const char* path) {
+bool TextureCanvas::LoadPicture(const uint8_t* bytes, size_t size) {
     ReleaseCanvas(*this);
     int himetricWidth = 0;
     int himetricHeight = 0;
-    picture = DecodePictureFile(path, &himetricWidth, &himetricHeight);
+    picture = DecodePicture(bytes, size, &himetricWidth, &himetricHeight);
     if (picture == nullptr) {
         return false;
     }

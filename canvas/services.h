@@ -56,16 +56,10 @@ int DotsPerInchY(DrawingContext* context);
 // The bytes of an embedded resource of the program by type name, number and language 3079.
 bool FindEmbeddedResource(const char* type, int number, const uint8_t** bytes, size_t* size);
 
-// Creates a new private scratch file in the user's temporary directory (never an existing file,
-// never through a link), writes the bytes to it and closes it; path receives its full name.
-// False, with nothing left behind, when the directory cannot be written or the name does not fit.
-bool WriteScratchFile(const uint8_t* bytes, size_t size, char* path, size_t pathCapacity);
-void RemoveScratchFile(const char* path);
-
-// Decodes a BMP or JPEG file; its size is given in HIMETRIC units (0.01 mm) at the screen's
-// logical density, so that pixels = himetric * dots per inch / 2540, rounded, gives its pixel
-// size back. Null on failure.
-Picture* DecodePictureFile(const char* path, int* himetricWidth, int* himetricHeight);
+// Decodes a BMP or JPEG picture from its bytes in memory, writing no file; its size is given in
+// HIMETRIC units (0.01 mm) at the screen's logical density, so that pixels = himetric * dots per
+// inch / 2540, rounded, gives its pixel size back. Null on failure.
+Picture* DecodePicture(const uint8_t* bytes, size_t size, int* himetricWidth, int* himetricHeight);
 // Renders the whole picture upright, scaled to width by height, into the context's image with its
 // top-left corner at device (0, 0).
 void RenderPicture(Picture* picture, DrawingContext* context, int width, int height);

@@ -1,6 +1,7 @@
 // The texture canvas: an off-screen 32-bit image that becomes an OpenGL texture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "canvas/services.h"
@@ -35,8 +36,8 @@ struct TextureCanvas {
     // Makes the canvas from the embedded picture with this number, releasing what it held before.
     // Needs a current GL context.
     bool LoadResourcePicture(uint16_t id);
-    // Makes the canvas from the picture file at path, likewise.
-    bool LoadPictureFile(const char* path);
+    // Makes the canvas from the bytes of a BMP or JPEG picture in memory, likewise.
+    bool LoadPicture(const uint8_t* bytes, size_t size);
 };
 
 // When above 0, a lower texture limit than the current GL context's; lets tests reach the clamp.

@@ -1,7 +1,9 @@
-// The Linux picture services: BMP and JPEG files decoded with SDL_image, rendered into images.
+// The Linux picture services: BMP and JPEG pictures decoded from memory with SDL_image, rendered
+// into images.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstddef>
 
 #include "canvas/linux/drawing_handles.h"
@@ -17,8 +19,17 @@ struct Picture {
     SDL_Surface* surface;  // blue, green, red, alpha bytes, rows top-down
 };
 
-Picture* DecodePictureFile(const char* path, int* himetricWidth, int* himetricHeight) {
-    SDL_Surface* loaded = IMG_Load(path);
+Picture* DecodePicture(const uint8_t* bytes, size_t size, int* himetricWidth, int* himetricHeight) {
+    if (size > INT_MAX) {
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    // IMG_Load_RW tells BMP from JPEG by the bytes, as IMG_Load does for a name without a suffix,
+    // and closes the stream.
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
     if (loaded == nullptr) {
         return nullptr;
     }

@@ -1,19 +1,52 @@
-// The Windows picture services: BMP and JPEG files decoded by OLE, rendered into images.
+// The Windows picture services: BMP and JPEG pictures decoded by OLE from memory, rendered into
+// images.
 #include <windows.h>
 
 #include <olectl.h>
 
+#include <cstring>
+
 #include "canvas/services.h"
 #include "canvas/win32/gdi_handles.h"
 
-Picture* DecodePictureFile(const char* path, int* himetricWidth, int* himetricHeight) {
-    wchar_t widePath[MAX_PATH];
-    if (MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, MAX_PATH) == 0) {
+namespace {
+
+// A stream over a copy of the bytes in movable global memory, which the stream frees when it is
+// released: a resource's own memory is read-only and not a global block. Null on failure.
+IStream* CreateStreamOverCopy(const uint8_t* bytes, size_t size) {
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    void* memory = copy != nullptr ? GlobalLock(copy) : nullptr;
+    if (memory == nullptr) {
+        if (copy != nullptr) {
+            GlobalFree(copy);
+        }
+        return nullptr;
+    }
+    std::memcpy(memory, bytes, size);
+    GlobalUnlock(copy);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
+        GlobalFree(copy);
+        return nullptr;
+    }
+    return stream;
+}
+
+}  // namespace
+
+Picture* DecodePicture(const uint8_t* bytes, size_t size, int* himetricWidth, int* himetricHeight) {
+    if (size > MAXLONG) {
+        return nullptr;
+    }
+    IStream* stream = CreateStreamOverCopy(bytes, size);
+    if (stream == nullptr) {
         return nullptr;
     }
     IPicture* picture = nullptr;
-    if (FAILED(OleLoadPicturePath(widePath, nullptr, 0, 0, IID_IPicture,
-                                  reinterpret_cast<void**>(&picture)))) {
+    const HRESULT loaded = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+                                          reinterpret_cast<void**>(&picture));
+    stream->Release();
+    if (FAILED(loaded)) {
         return nullptr;
     }
     OLE_XSIZE_HIMETRIC width = 0;

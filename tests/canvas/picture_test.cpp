@@ -1,12 +1,12 @@
-// Picture canvases from the game's embedded pictures and from picture files: sizes, orientation,
-// the red and blue exchange, and what a failed load leaves.
+// Picture canvases from the game's embedded pictures and from picture bytes in memory: sizes,
+// orientation, the red and blue exchange, and what a failed load leaves.
 #include <SDL.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "canvas_fixture.h"
-#include "scratch_directory.h"
 
 namespace {
 
@@ -100,7 +100,6 @@ TEST_F(PictureTest, TheTitleStandsUprightWithItsRedDigitInItsTrueColor) {
 }
 
 TEST_F(PictureTest, APictureOfOtherSizeFillsTheLowerLeftOfItsCanvasUpright) {
-    ScratchDirectory directory;
     // 100 by 50: the top row red, the bottom row blue, the rest green.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_RGB888);
     ASSERT_NE(surface, nullptr);
@@ -109,11 +108,16 @@ TEST_F(PictureTest, APictureOfOtherSizeFillsTheLowerLeftOfItsCanvasUpright) {
     SDL_Rect bottom{0, 49, 100, 1};
     SDL_FillRect(surface, &top, SDL_MapRGB(surface->format, 255, 0, 0));
     SDL_FillRect(surface, &bottom, SDL_MapRGB(surface->format, 0, 0, 255));
-    const std::string path = directory.Path() + "/picture.bmp";
-    ASSERT_EQ(SDL_SaveBMP(surface, path.c_str()), 0);
+    // The BMP written into memory: a header, at most 4 bytes a pixel, and room to spare.
+    std::vector<uint8_t> bmp(1024 + 100 * 50 * 4);
+    SDL_RWops* stream = SDL_RWFromMem(bmp.data(), static_cast<int>(bmp.size()));
+    ASSERT_NE(stream, nullptr);
+    ASSERT_EQ(SDL_SaveBMP_RW(surface, stream, 0), 0);
+    bmp.resize(static_cast<size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
     SDL_FreeSurface(surface);
 
-    ASSERT_TRUE(canvas.LoadPictureFile(path.c_str()));
+    ASSERT_TRUE(canvas.LoadPicture(bmp.data(), bmp.size()));
     EXPECT_EQ(canvas.width, 128);
     EXPECT_EQ(canvas.height, 64);
     EXPECT_EQ(canvas.contentWidth, 100);
@@ -132,19 +136,26 @@ TEST_F(PictureTest, APictureOfOtherSizeFillsTheLowerLeftOfItsCanvasUpright) {
     EXPECT_EQ(ShownAt(texture, 128, 64, 10, 0), (Rgb{0, 0, 255}));
 }
 
-TEST_F(PictureTest, AFileThatIsNoPictureLeavesTheCanvasEmpty) {
-    ScratchDirectory directory;
-    const std::string path = directory.Path() + "/not-a-picture";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("neither BMP nor JPEG", file);
-    std::fclose(file);
-
-    EXPECT_FALSE(canvas.LoadPictureFile(path.c_str()));
-    EXPECT_EQ(canvas.picture, nullptr);
-    EXPECT_EQ(canvas.dc, nullptr);
-    EXPECT_EQ(canvas.bitmap, nullptr);
-    EXPECT_FALSE(canvas.LoadPictureFile((directory.Path() + "/missing").c_str()));
+TEST_F(PictureTest, BytesThatAreNoPictureLeaveTheCanvasEmpty) {
+    const uint8_t* title = nullptr;
+    size_t titleSize = 0;
+    ASSERT_TRUE(FindEmbeddedResource("JPG", 102, &title, &titleSize));
+    const std::string text = "neither BMP nor JPEG";
+    struct NoPicture {
+        const char* what;
+        const uint8_t* bytes;
+        size_t size;
+    };
+    for (const NoPicture& bytes : {
+             NoPicture{"text", reinterpret_cast<const uint8_t*>(text.data()), text.size()},
+             NoPicture{"the title's first 40 bytes", title, 40},
+             NoPicture{"no bytes", title, 0},
+         }) {
+        EXPECT_FALSE(canvas.LoadPicture(bytes.bytes, bytes.size)) << bytes.what;
+        EXPECT_EQ(canvas.picture, nullptr) << bytes.what;
+        EXPECT_EQ(canvas.dc, nullptr) << bytes.what;
+        EXPECT_EQ(canvas.bitmap, nullptr) << bytes.what;
+    }
 }
 
 TEST_F(PictureTest, AMissingResourceLoadsNothing) {

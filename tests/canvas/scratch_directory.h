@@ -1,4 +1,4 @@
-// Test helpers for the file side of the picture load: a fresh directory removed afterwards, and a
+// Test helpers for the files around the game: a fresh directory removed afterwards, and a
 // temporary-directory setting or working directory changed for the length of a scope.
 #pragma once
 

@@ -12,8 +12,10 @@ readonly ROWS=(
   "no-video-system         xvfb        unknown_video_driver  start_refused"
   "no-opengl               xvfb-noglx  nothing               no_opengl_window"
   "no-640x480-mode         xvfb        nothing               warning_then_window"
-  "temp-dir-is-a-file      xvfb        temp_dir_is_a_file    build_fails_naming_temp_dir"
-  "temp-dir-missing        xvfb        temp_dir_missing      build_fails_naming_temp_dir"
+  "temp-dir-is-a-file      xvfb        temp_dir_is_a_file    toggle_in_play_keeps_game"
+  "temp-dir-missing        xvfb        temp_dir_missing      toggle_in_play_keeps_game"
+  "temp-dir-read-only      xvfb        temp_dir_read_only    toggle_in_play_keeps_game"
+  "temp-dir-full           xvfb        temp_dir_full         toggle_in_play_keeps_game"
   "temp-file-in-cwd        xvfb        temp_file_in_cwd      plays_leaving_cwd_alone"
   "temp-link-in-cwd        xvfb        temp_link_in_cwd      plays_leaving_cwd_alone"
   "no-arial                xvfb        fonts_without_arial   plays_with_nearest_font"
@@ -33,18 +35,38 @@ no_display() { unset DISPLAY WAYLAND_DISPLAY; }
 
 unknown_video_driver() { export SDL_VIDEODRIVER=no-such-video-system; }
 
-# The game's own temporary directory, checked empty at the end: every scratch file is removed.
+# The game's own temporary directory, checked empty at the end: the game writes no file there.
 private_temp_dir() {
   mkdir -p "$RUN/tmp"
   export TMPDIR=$RUN/tmp
 }
 
-temp_dir_is_a_file() {
-  echo "the player's notes" >"$RUN/notes"
-  export TMPDIR=$RUN/notes
+# game_temp_dir DIRECTORY: the game, and only the game, runs with TMPDIR set to the directory; the
+# test's own tools keep theirs. What the directory holds is recorded, to be checked at the end.
+game_temp_dir() {
+  GAME_TEMP=$1
+  printf '#!/bin/sh\nTMPDIR="%s" exec "%s"\n' "$GAME_TEMP" "$GAME" >"$RUN/game-with-temp"
+  chmod +x "$RUN/game-with-temp"
+  GAME=$RUN/game-with-temp
+  GAME_TEMP_HELD=$(what_is_at "$GAME_TEMP")
 }
 
-temp_dir_missing() { export TMPDIR=$RUN/no-such-directory; }
+temp_dir_is_a_file() {
+  echo "the player's notes" >"$RUN/notes"
+  game_temp_dir "$RUN/notes"
+}
+
+temp_dir_missing() { game_temp_dir "$RUN/no-such-directory"; }
+
+temp_dir_read_only() {
+  small_tmpfs "$RUN/read-only" read-only
+  game_temp_dir "$RUN/read-only"
+}
+
+temp_dir_full() {
+  small_tmpfs "$RUN/full" full
+  game_temp_dir "$RUN/full"
+}
 
 temp_file_in_cwd() {
   private_temp_dir
@@ -145,19 +167,22 @@ warning_then_window() {
   close_game
 }
 
-build_fails_naming_temp_dir() {
-  start_game
-  dismiss_boxes_until_end
-  expect_status 2
-  expect_stderr "$TMPDIR"
-  if [[ -f $TMPDIR ]]; then
-    [[ $(cat "$TMPDIR") == "the player's notes" ]] || fail "the game changed the file $TMPDIR"
-  fi
-  [[ ! -e $RUN/no-such-directory ]] || fail "the game made the missing temporary directory"
+# Whatever the temporary directory, the game starts, and Alt+Enter in play gives a new window
+# showing the same game; the directory is left exactly as it was.
+toggle_in_play_keeps_game() {
+  start_in_window
+  start_play "play"
+  wait_for_settled_game "the game before Alt+Enter"
+  local state=$SETTLED
+  press_keys alt+Return
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the same board, piece and score after Alt+Enter" game_state_is "$state"
+  close_game
+  [[ $(what_is_at "$GAME_TEMP") == "$GAME_TEMP_HELD" ]] || fail "the game changed $GAME_TEMP"
 }
 
 # Two start-up builds (one per display mode) from a folder holding "temp": the folder keeps
-# exactly what it had, and no scratch file is left in the temporary directory.
+# exactly what it had, and nothing is written to the temporary directory.
 plays_leaving_cwd_alone() {
   cd "$RUN/work"
   start_game
@@ -176,7 +201,7 @@ plays_leaving_cwd_alone() {
   else
     [[ $(cat "$RUN/work/temp") == "the player's temp" ]] || fail "the game changed ./temp"
   fi
-  [[ -z $(ls -A "$TMPDIR") ]] || fail "scratch files left behind: $(ls -A "$TMPDIR")"
+  [[ -z $(ls -A "$TMPDIR") ]] || fail "files written to $TMPDIR: $(ls -A "$TMPDIR")"
 }
 
 # The score label and the tile digits drawn in the nearest font there is.

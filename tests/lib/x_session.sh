@@ -13,6 +13,7 @@ GAME_PID=""
 GAME_STATUS=""
 WINDOW=""
 WINDOW_MANAGER_PID=""
+MOUNTED=""
 SHOT=$RUN/shot.rgb
 SHOT_WIDTH=0
 
@@ -38,6 +39,9 @@ finish() {
   fi
   if [[ -f $RUN/x-server.pid ]]; then
     kill "$(cat "$RUN/x-server.pid")" 2>/dev/null || true
+  fi
+  if [[ -n $MOUNTED ]]; then
+    umount -l "$MOUNTED" || true
   fi
   rm -rf "$RUN"
 }
@@ -85,6 +89,35 @@ poll_for() {
     ((SECONDS < deadline)) || return 1
     sleep 0.05
   done
+}
+
+# small_tmpfs DIRECTORY read-only|full: a tmpfs of 64 KiB mounted there, read-only or filled to its
+# last byte (a new file can still be made, but no byte written to it), unmounted at the end. One per
+# test. Mounting needs root; as root a directory's mode keeps no file out, so read-only takes a
+# mount too.
+small_tmpfs() {
+  [[ $(id -u) -eq 0 ]] || skip "mounting a small tmpfs needs root"
+  mkdir -p "$1"
+  local options=size=64k,mode=0755
+  [[ $2 == read-only ]] && options+=,ro
+  mount -t tmpfs -o "$options" quenvel2-test "$1" || skip "a tmpfs cannot be mounted here"
+  MOUNTED=$1
+  if [[ $2 == full ]]; then
+    dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null || true
+    ! printf x >>"$1/filler" 2>/dev/null || fail "the tmpfs at $1 is not full"
+  fi
+}
+
+# what_is_at PATH: what stands at a path, to tell later whether it changed: a directory's listing
+# with sizes and times, a file's checksum, or "missing".
+what_is_at() {
+  if [[ -d $1 ]]; then
+    ls -lA --time-style=+%s.%N "$1"
+  elif [[ -e $1 ]]; then
+    md5sum <"$1"
+  else
+    echo missing
+  fi
 }
 
 start_x_server() {

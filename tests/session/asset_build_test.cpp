@@ -1,5 +1,5 @@
 // The start-up build and the labels on an offscreen context with the game's own pictures: every
-// texture and its size, the labels through a game, rebuilding, and the scratch file's safety.
+// texture and its size, the labels through a game, rebuilding, and that the build writes no file.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -297,19 +297,31 @@ TEST_F(AssetBuildTest, TheBuildWorksFromADirectoryNobodyCanWrite) {
     EXPECT_TRUE(InitializeGame(keyState, 1));
 }
 
-TEST_F(AssetBuildTest, TheScratchFilesAreGoneAfterTheBuild) {
-    ScratchDirectory directory;
-    TemporaryDirectoryOverride useIt(directory.Path().c_str());
-    ASSERT_TRUE(InitializeGame(keyState, 1));
-    EXPECT_TRUE(directory.IsEmpty());
-}
-
-TEST_F(AssetBuildTest, TheBuildFailsWhenTheTemporaryDirectoryCannotBeWritten) {
-    TemporaryDirectoryOverride useIt("/proc");
-    gameState = StatePlaying;
-    EXPECT_FALSE(InitializeGame(keyState, 1));
-    EXPECT_EQ(gameState, StatePlaying) << "the rules are not started";
-    EXPECT_EQ(gameOverTexture, 0u);
+// The pictures are decoded from memory, so the temporary directory plays no part in the build:
+// each of these builds, the first and the rebuild of a display toggle, and a fresh directory
+// stays empty.
+TEST_F(AssetBuildTest, TheBuildWorksWhateverTheTemporaryDirectoryIs) {
+    ScratchDirectory fresh;
+    ScratchDirectory holder;
+    const std::string aFile = holder.Path() + "/notes";
+    WriteWholeFile(aFile, "the player's notes");
+    const std::string missing = holder.Path() + "/no-such-directory";
+    // Not even root can create a file in /proc, unlike in a directory that is only read-only.
+    for (const std::string& directory : {fresh.Path(), aFile, missing, std::string("/proc")}) {
+        SCOPED_TRACE(directory);
+        TemporaryDirectoryOverride useIt(directory.c_str());
+        gameState = StatePlaying;
+        ASSERT_TRUE(InitializeGame(keyState, 1));
+        EXPECT_EQ(gameState, StateTitle);
+        ASSERT_TRUE(CreateOffscreenContext());
+        ASSERT_TRUE(InitializeGame(keyState, 2));
+        EXPECT_NE(gameOverTexture, 0u);
+        EXPECT_NE(titleTexture, 0u);
+        EXPECT_EQ(LiveTextures(), 9);
+    }
+    EXPECT_TRUE(fresh.IsEmpty());
+    EXPECT_EQ(ReadWholeFile(aFile), "the player's notes");
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 }  // namespace

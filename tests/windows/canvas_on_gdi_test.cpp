@@ -1,6 +1,6 @@
 // The portable canvas code on GDI and OLE under a real WGL context: blank canvases and their
 // sizes, the color-keyed copy of GDI text, the embedded pictures upright and in their colors,
-// the scratch file, repeated start-up builds and the score label. GDI's glyphs differ from
+// loads that write no file, repeated start-up builds and the score label. GDI's glyphs differ from
 // FreeType's, so text is checked by what the color key lets through, not by glyph shapes.
 #include <windows.h>
 
@@ -153,19 +153,44 @@ std::string TempDirectory() {
     return std::string(directory, GetTempPathA(sizeof(directory), directory));
 }
 
-int ScratchFilesLeft() {
+int FilesIn(const std::string& directory) {
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((TempDirectory() + "quenvel2-*").c_str(), &found);
+    HANDLE search = FindFirstFileA((directory + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return 0;
     }
-    int count = 1;
-    while (FindNextFileA(search, &found)) {
-        ++count;
-    }
+    int count = 0;
+    do {
+        count += std::strcmp(found.cFileName, ".") != 0 && std::strcmp(found.cFileName, "..") != 0;
+    } while (FindNextFileA(search, &found));
     FindClose(search);
     return count;
 }
+
+// TMP and TEMP, where the temporary folder is looked up, set to one folder until the end of the
+// scope.
+class TemporaryFolderOverride {
+public:
+    explicit TemporaryFolderOverride(const std::string& folder) {
+        for (int i = 0; i < 2; ++i) {
+            const DWORD length = GetEnvironmentVariableA(Names[i], saved_[i], sizeof saved_[i]);
+            had_[i] = length > 0 && length < sizeof saved_[i];
+            SetEnvironmentVariableA(Names[i], folder.c_str());
+        }
+    }
+    ~TemporaryFolderOverride() {
+        for (int i = 0; i < 2; ++i) {
+            SetEnvironmentVariableA(Names[i], had_[i] ? saved_[i] : nullptr);
+        }
+    }
+    TemporaryFolderOverride(const TemporaryFolderOverride&) = delete;
+    TemporaryFolderOverride& operator=(const TemporaryFolderOverride&) = delete;
+
+private:
+    static constexpr const char* Names[2] = {"TMP", "TEMP"};
+    char saved_[2][MAX_PATH + 1] = {};
+    bool had_[2] = {};
+};
 
 TEST(PictureOnGdi, TheTitleLoadsUprightInItsTrueColors) {
     TextureCanvas title{};
@@ -228,21 +253,32 @@ TEST(PictureOnGdi, AtALowTextureLimitThePictureIsCutToItsLowerLeftPart) {
     }
 }
 
-TEST(PictureOnGdi, LoadsLeaveNoScratchFileAndNeverTouchATempFileInTheCurrentDirectory) {
+// The pictures are decoded from memory: with the temporary folder empty, missing or a file, every
+// picture loads, the empty folder stays empty and a file named temp in the current directory keeps
+// what it held.
+TEST(PictureOnGdi, LoadsWriteNoFileWhateverTheTemporaryFolderIs) {
     const char kept[] = "not the game's";
     HANDLE planted = CreateFileA("temp", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(planted, INVALID_HANDLE_VALUE);
     DWORD written = 0;
     WriteFile(planted, kept, sizeof kept, &written, nullptr);
     CloseHandle(planted);
-    const int before = ScratchFilesLeft();
+    const std::string empty =
+        TempDirectory() + "quenvel2-empty-" + std::to_string(GetCurrentProcessId());
+    ASSERT_TRUE(CreateDirectoryA(empty.c_str(), nullptr));
+    const std::string missing = empty + "\\no such folder";
 
-    TextureCanvas gameOver{};
-    ASSERT_TRUE(gameOver.LoadResourcePicture(101));
-    EXPECT_EQ(gameOver.width, 256);
-    EXPECT_EQ(gameOver.height, 64);
-    EXPECT_EQ(ScratchFilesLeft(), before);
-    ReleaseCanvas(gameOver);
+    for (const std::string& folder : {empty, missing, std::string("temp")}) {
+        SCOPED_TRACE(folder);
+        TemporaryFolderOverride useIt(folder);
+        for (const uint16_t id : {uint16_t{101}, uint16_t{102}, uint16_t{103}}) {
+            TextureCanvas canvas{};
+            EXPECT_TRUE(canvas.LoadResourcePicture(id)) << id;
+            ReleaseCanvas(canvas);
+        }
+    }
+    EXPECT_EQ(FilesIn(empty), 0);
+    RemoveDirectoryA(empty.c_str());
 
     char read[sizeof kept] = {};
     HANDLE again = CreateFileA("temp", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);

@@ -6,8 +6,11 @@
 #   mode-switch       Xorg's dummy driver switches to 640x480: one game played fullscreen, toggles
 #                     to a window and back, then Escape on the title (status 1)
 #   close-fullscreen  the close request in the fullscreen mode (status 0)
-#   start-failure     the pictures cannot be unpacked, since the temporary directory is a file:
-#                     the start-up build fails after the mode switch (status 2)
+#   temp-is-a-file, temp-missing, temp-read-only, temp-full
+#                     TMP and TEMP name a file, a missing folder, a read-only or a full one: the
+#                     game starts all the same, Alt+Enter in play goes to a window and back
+#                     showing the same game, then Escape on the title (status 1); what stands
+#                     there is left as it was
 #   switch-in-play    F11 and Alt+Enter in play go to a window and back, each time showing the
 #                     same board, piece and score, a held F11 switching once; drops in the window
 #                     after Alt+Enter land and score; then Escape on the title (status 1)
@@ -86,10 +89,12 @@ mode_switch() {
   expect_status 1
 }
 
-# The game on the Xorg dummy server, switched to 640x480 and showing the title.
+# start_fullscreen_on_xorg [ARRANGE...]: the game on the Xorg dummy server, switched to 640x480
+# and showing the title; ARRANGE runs in the new prefix before the game starts.
 start_fullscreen_on_xorg() {
   start_x_server xorg
   use_wine_prefix
+  "${@:-true}"
   start_wine_game
   wait_for_game_window
   wait_until 10 "the 640x480 mode" display_mode_is 640 480
@@ -102,15 +107,44 @@ close_fullscreen() {
   expect_status 0
 }
 
-start_failure() {
-  start_x_server xorg
-  use_wine_prefix
-  local temp=$WINEPREFIX/drive_c/users/$(id -un)/Temp
-  [[ -d $temp ]] || fail "no temporary directory at $temp"
-  rm -rf "$temp"
-  echo "a file where the temporary directory was" >"$temp"
-  start_wine_game
-  expect_status 2
+# use_temp_folder PATH: TMP and TEMP of the prefix's user name the path through Wine's drive Z:.
+# Wine takes them from the registry, never from the Unix environment.
+use_temp_folder() {
+  GAME_TEMP=$1
+  local variable
+  for variable in TMP TEMP; do
+    wine reg add 'HKCU\Environment' /v "$variable" /d "Z:${GAME_TEMP//\//\\}" /f >/dev/null ||
+      fail "$variable could not be set"
+  done
+  GAME_TEMP_HELD=$(what_is_at "$GAME_TEMP")
+}
+
+temp_is_a_file() {
+  echo "the player's notes" >"$RUN/notes"
+  use_temp_folder "$RUN/notes"
+}
+temp_missing() { use_temp_folder "$RUN/no such folder"; }
+temp_read_only() {
+  small_tmpfs "$RUN/read-only" read-only
+  use_temp_folder "$RUN/read-only"
+}
+temp_full() {
+  small_tmpfs "$RUN/full" full
+  use_temp_folder "$RUN/full"
+}
+
+# bad_temp_folder ARRANGE: the game started with the temporary folder ARRANGE makes; Alt+Enter in
+# play keeps the game both ways.
+bad_temp_folder() {
+  start_fullscreen_on_xorg "$1"
+  start_play "a game in play"
+  wait_for_settled_game "the game before Alt+Enter"
+  switch_with alt+Return 1024 768
+  switch_with alt+Return 640 480
+  leave_to_title
+  tap_key Escape
+  expect_status 1
+  [[ $(what_is_at "$GAME_TEMP") == "$GAME_TEMP_HELD" ]] || fail "the game changed $GAME_TEMP"
 }
 
 switch_in_play() {
@@ -167,7 +201,7 @@ case ${1:?scenario} in
   refused-mode) refused_mode ;;
   mode-switch) mode_switch ;;
   close-fullscreen) close_fullscreen ;;
-  start-failure) start_failure ;;
+  temp-is-a-file | temp-missing | temp-read-only | temp-full) bad_temp_folder "${1//-/_}" ;;
   switch-in-play) switch_in_play ;;
   idle) idle ;;
   *) fail "unknown scenario $1" ;;

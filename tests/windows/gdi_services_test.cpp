@@ -1,14 +1,13 @@
 // The drawing and decoding services on real GDI and OLE: images, fonts and text, the embedded
-// pictures, the private scratch file and the picture decoder. GDI's glyphs differ from FreeType's,
-// so text is checked by its properties (cell sizes, white cells, glyph pixels in the text color,
-// justification), never by exact glyph shapes.
+// pictures and the picture decoder, which reads them from memory. GDI's glyphs differ from
+// FreeType's, so text is checked by its properties (cell sizes, white cells, glyph pixels in the
+// text color, justification), never by exact glyph shapes.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "canvas/services.h"
 #include "text_target.h"
@@ -147,60 +146,6 @@ TEST(EmbeddedResources, ThePicturesAreTypeJpgInAustrianGerman) {
     EXPECT_FALSE(FindEmbeddedResource("BMP", 101, &bytes, &size));
 }
 
-std::string TempDirectory() {
-    char directory[MAX_PATH + 1];
-    const DWORD length = GetTempPathA(sizeof(directory), directory);
-    return std::string(directory, length);
-}
-
-std::vector<uint8_t> ReadWholeFile(const char* path) {
-    std::vector<uint8_t> bytes;
-    HANDLE file =
-        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD done = 0;
-    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-    CloseHandle(file);
-    bytes.resize(done);
-    return bytes;
-}
-
-bool FileExists(const char* path) {
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
-}
-
-TEST(ScratchFile, EachWriteMakesANewFileInTheTemporaryDirectoryThatRemoveDeletes) {
-    const uint8_t bytes[] = {'B', 'M', 0, 1, 2, 255};
-    char first[MAX_PATH];
-    char second[MAX_PATH];
-    ASSERT_TRUE(WriteScratchFile(bytes, sizeof bytes, first, sizeof first));
-    ASSERT_TRUE(WriteScratchFile(bytes, sizeof bytes, second, sizeof second));
-    EXPECT_STRNE(first, second);
-    EXPECT_EQ(std::string(first).rfind(TempDirectory(), 0), 0u) << first;
-    EXPECT_EQ(ReadWholeFile(first), std::vector<uint8_t>(bytes, bytes + sizeof bytes));
-    EXPECT_FALSE(FileExists("temp")) << "nothing is written into the current directory";
-
-    RemoveScratchFile(first);
-    RemoveScratchFile(second);
-    EXPECT_FALSE(FileExists(first));
-    EXPECT_FALSE(FileExists(second));
-}
-
-TEST(ScratchFile, AnUnwritableDirectoryOrAShortNameBufferFailsAndLeavesNothing) {
-    const uint8_t bytes[] = {1, 2, 3};
-    char path[MAX_PATH];
-    EXPECT_FALSE(WriteScratchFile(bytes, sizeof bytes, path, 8));
-
-    char saved[MAX_PATH + 1];
-    const DWORD savedLength = GetEnvironmentVariableA("TMP", saved, sizeof saved);
-    ASSERT_TRUE(SetEnvironmentVariableA("TMP", "C:\\no such directory\\"));
-    EXPECT_FALSE(WriteScratchFile(bytes, sizeof bytes, path, sizeof path));
-    SetEnvironmentVariableA("TMP", savedLength > 0 ? saved : nullptr);
-}
-
 // An 8-bit palette BMP file's color at column x of file row r (file rows run bottom-up), as the
 // blue, green, red bytes of its palette entry.
 const uint8_t* BmpColor(const uint8_t* file, int x, int fileRow) {
@@ -227,10 +172,9 @@ class PictureDecode : public testing::TestWithParam<DecodedPicture> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(FindEmbeddedResource("JPG", GetParam().number, &bytes_, &size_));
-        ASSERT_TRUE(WriteScratchFile(bytes_, size_, path_, sizeof path_));
         int himetricWidth = 0;
         int himetricHeight = 0;
-        picture_ = DecodePictureFile(path_, &himetricWidth, &himetricHeight);
+        picture_ = DecodePicture(bytes_, size_, &himetricWidth, &himetricHeight);
         ASSERT_NE(picture_, nullptr);
         context_ = CreateDrawingContext();
         ASSERT_NE(context_, nullptr);
@@ -252,12 +196,10 @@ protected:
         if (picture_ != nullptr) {
             ReleasePicture(picture_);
         }
-        RemoveScratchFile(path_);
     }
 
     const uint8_t* bytes_ = nullptr;
     size_t size_ = 0;
-    char path_[MAX_PATH] = {};
     Picture* picture_ = nullptr;
     DrawingContext* context_ = nullptr;
     Image* image_ = nullptr;
@@ -304,16 +246,19 @@ TEST_P(JpegDecode, RendersItsWhitePageWithDarkTextAtItsPixelSize) {
 INSTANTIATE_TEST_SUITE_P(EmbeddedPictures, JpegDecode,
                          testing::Values(DecodedPicture{103, 512, 256}), PictureName);
 
-TEST(PictureDecode, AMissingFileOrOneThatIsNoPictureIsRejected) {
-    int width = 0;
-    int height = 0;
-    EXPECT_EQ(DecodePictureFile("C:\\no such directory\\picture.bmp", &width, &height), nullptr);
-
-    const uint8_t notAPicture[] = "this is not a picture file";
-    char path[MAX_PATH];
-    ASSERT_TRUE(WriteScratchFile(notAPicture, sizeof notAPicture, path, sizeof path));
-    EXPECT_EQ(DecodePictureFile(path, &width, &height), nullptr);
-    RemoveScratchFile(path);
+TEST(PictureDecode, BytesThatAreNoPictureAreRejected) {
+    const uint8_t notAPicture[] = "this is not a picture";
+    struct NoPicture {
+        const char* what;
+        const uint8_t* bytes;
+        size_t size;
+    };
+    for (const NoPicture& bytes : {NoPicture{"text", notAPicture, sizeof notAPicture},
+                                   NoPicture{"no bytes", notAPicture, 0}}) {
+        int width = 0;
+        int height = 0;
+        EXPECT_EQ(DecodePicture(bytes.bytes, bytes.size, &width, &height), nullptr) << bytes.what;
+    }
 }
 
 }  // namespace
