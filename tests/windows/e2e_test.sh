@@ -168,10 +168,7 @@ switch_in_play() {
   drop_until_score
   switch_with alt+Return 640 480
 
-  tap_key Escape
-  wait_until 10 "the game-over screen" game_over_is_shown
-  tap_key Escape
-  wait_until 10 "the title" title_is_shown
+  leave_to_title
   tap_key Escape
   expect_status 1
 }
@@ -189,10 +186,7 @@ idle() {
   start_play "a game in the window"
   expect_few_swaps_while "an idle game with its piece hanging" play_is_shown
 
-  tap_key Escape
-  wait_until 10 "the game-over screen" game_over_is_shown
-  tap_key Escape
-  wait_until 10 "the title" title_is_shown
+  leave_to_title
   tap_key Escape
   expect_status 1
 }
