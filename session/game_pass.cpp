@@ -11,6 +11,7 @@ namespace {
 
 bool appRunning;
 bool fullscreenWanted;
+WindowMode fullscreenModeChosen;
 bool gameKeptAcrossSwitch;
 
 // The start-up build in the new window's context: the game anew at the title, or the game kept.
@@ -24,13 +25,14 @@ bool BuildGame() {
 
 }  // namespace
 
-int RunGamePasses(bool startFullscreen) {
+int RunGamePasses(bool startFullscreen, WindowMode fullscreenMode) {
     appRunning = true;
+    fullscreenModeChosen = fullscreenMode;
     fullscreenWanted = startFullscreen;
     gameKeptAcrossSwitch = false;
     int status = ExitClosed;
     while (appRunning) {
-        if (!OpenGameWindow(fullscreenWanted)) {
+        if (!OpenGameWindow(fullscreenWanted ? fullscreenModeChosen : WindowMode::Windowed)) {
             ShowWarningBox(CreateWindowFailedText);
             return ExitStartFailed;
         }

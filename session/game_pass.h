@@ -3,11 +3,14 @@
 // mode keeping the game.
 #pragma once
 
-// Runs passes, the first in the given display mode, until a close request or a failure. Returns
-// the exit status: ExitClosed after a close request, ExitStartFailed when a window or the start-up
-// build failed (the failure is shown or reported first). Escape released on the title ends the
-// process from inside a frame instead.
-int RunGamePasses(bool startFullscreen);
+#include "session/window_mode.h"
+
+// Runs passes, the first fullscreen or as a window, until a close request or a failure; the
+// display modes switch between the window and fullscreenMode. Returns the exit status: ExitClosed
+// after a close request, ExitStartFailed when a window or the start-up build failed (the failure is
+// shown or reported first). Escape released on the title ends the process from inside a frame
+// instead.
+int RunGamePasses(bool startFullscreen, WindowMode fullscreenMode);
 
 // Each request ends the current pass: the shell's loop returns to the session once it has made
 // one.

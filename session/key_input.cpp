@@ -7,6 +7,7 @@
 
 #include "game/rules.h"
 #include "session/frames.h"
+#include "session/pad_input.h"
 
 KeyState heldKeys;
 
@@ -21,6 +22,7 @@ std::uint16_t codeWentDownAs[PhysicalKeyCount];
 void ReleaseAllKeys() {
     std::fill(std::begin(heldKeys), std::end(heldKeys), 0);
     std::fill(std::begin(codeWentDownAs), std::end(codeWentDownAs), 0);
+    ReleaseAllPads();
 }
 
 void KeyChanged(KeySource source, int code, bool down, TickMs now) {

@@ -6,13 +6,13 @@
 #include "game/tick.h"
 
 // Each source of keys has a bit of its own in the key state.
-enum KeySource : int { KeySourceKeyboard = 1 };
+enum KeySource : int { KeySourceKeyboard = 1, KeySourcePads = 2 };
 
 // Entry k holds the bits of the sources that hold the key with virtual-key code k down; the rules
 // read a non-zero entry as down. Written only here.
 extern KeyState heldKeys;
 
-// Every key of every source up, as at every new window.
+// Every key of every source up, as at every new window; the pads stay connected (pad_input.h).
 void ReleaseAllKeys();
 
 // The source's key with virtual-key code `code` went down or up at `now`. A key that goes down or

@@ -3,14 +3,15 @@
 #pragma once
 
 #include "game/tick.h"
+#include "session/window_mode.h"
 
 // Milliseconds since boot, truncated to 32 bits: the clock of the rules and the scene.
 TickMs ReadTick();
 
-// Opens the game's window, fullscreen at 640x480 or as a window, with its OpenGL context current
-// and its viewport set. A refused mode is warned about and gives a window instead. False when no
-// window could be had; every handle is then released and the desktop's mode is as it was.
-bool OpenGameWindow(bool fullscreen);
+// Opens the game's window in the given mode, with its OpenGL context current and its viewport set.
+// A refused mode is warned about and gives a window instead. False when no window could be had;
+// every handle is then released and the desktop's mode is as it was.
+bool OpenGameWindow(WindowMode mode);
 // Handles the window's events and draws its frames until a request of the session ends the pass
 // (game_pass.h).
 void RunGameWindow();

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         TryWarningBox(VideoFailedText);
         return ExitRegisterFailed;
     }
-    const int status = RunGamePasses(gameWindow.fullscreen);
+    const int status = RunGamePasses(gameWindow.fullscreen, WindowMode::SwitchedFullscreen);
     SDL_Quit();
     videoStarted = false;
     if (const int signalNumber = PendingTermination(); signalNumber != 0) {
@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
     return status;
 }
 
-bool OpenGameWindow(bool fullscreen) {
-    gameWindow.fullscreen = fullscreen;
+bool OpenGameWindow(WindowMode mode) {
+    gameWindow.fullscreen = mode != WindowMode::Windowed;
     return gameWindow.CreateGameWindow();
 }
 

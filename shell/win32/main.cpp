@@ -49,7 +49,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         return ExitRegisterFailed;
     }
     std::atexit(RestoreDisplayAtExit);
-    const int status = RunGamePasses(gameWindow.fullscreen);
+    const int status = RunGamePasses(gameWindow.fullscreen, WindowMode::SwitchedFullscreen);
     UnregisterClassA(WindowClassName, instance);
     return status;
 }
@@ -58,8 +58,8 @@ TickMs ReadTick() {
     return GetTickCount();
 }
 
-bool OpenGameWindow(bool fullscreen) {
-    gameWindow.fullscreen = fullscreen;
+bool OpenGameWindow(WindowMode mode) {
+    gameWindow.fullscreen = mode != WindowMode::Windowed;
     return gameWindow.CreateGameWindow();
 }
 

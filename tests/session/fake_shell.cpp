@@ -11,9 +11,9 @@ TickMs ReadTick() {
     return fakeShell.tick;
 }
 
-bool OpenGameWindow(bool fullscreen) {
-    fakeShell.fullscreenAsked.push_back(fullscreen);
-    if (static_cast<int>(fakeShell.fullscreenAsked.size()) > fakeShell.windowsThatOpen) {
+bool OpenGameWindow(WindowMode mode) {
+    fakeShell.modesAsked.push_back(mode);
+    if (static_cast<int>(fakeShell.modesAsked.size()) > fakeShell.windowsThatOpen) {
         return false;
     }
     return CreateOffscreenContext();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/tick.h"
+#include "session/window_mode.h"
 
 struct FakeShell {
     // The loop of pass n runs passLoops[n], which ends the pass with a request of the session; a
@@ -17,7 +18,7 @@ struct FakeShell {
     TickMs tick = 1;
 
     // What the session asked for.
-    std::vector<bool> fullscreenAsked;
+    std::vector<WindowMode> modesAsked;
     int loopsRun = 0;
     int windowsClosed = 0;
     std::vector<std::string> warnings;

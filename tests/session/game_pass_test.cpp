@@ -27,8 +27,8 @@ void TapKey(int code) {
 
 TEST_F(GamePassTest, ACloseRequestEndsTheRunAfterItsPassWithStatusZero) {
     fakeShell.passLoops = {[] { RequestClose(); }};
-    EXPECT_EQ(RunGamePasses(true), ExitClosed);
-    EXPECT_EQ(fakeShell.fullscreenAsked, std::vector<bool>{true});
+    EXPECT_EQ(RunGamePasses(true, WindowMode::SwitchedFullscreen), ExitClosed);
+    EXPECT_EQ(fakeShell.modesAsked, std::vector<WindowMode>{WindowMode::SwitchedFullscreen});
     EXPECT_EQ(fakeShell.loopsRun, 1);
     EXPECT_EQ(fakeShell.windowsClosed, 1);
     EXPECT_TRUE(fakeShell.warnings.empty());
@@ -56,8 +56,10 @@ TEST_F(GamePassTest, ASwitchOpensTheOtherModeAndKeepsTheGameWithEveryKeyUp) {
             RequestClose();
         },
     };
-    EXPECT_EQ(RunGamePasses(true), ExitClosed);
-    EXPECT_EQ(fakeShell.fullscreenAsked, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(RunGamePasses(true, WindowMode::SwitchedFullscreen), ExitClosed);
+    EXPECT_EQ(fakeShell.modesAsked,
+              (std::vector<WindowMode>{WindowMode::SwitchedFullscreen, WindowMode::Windowed,
+                                       WindowMode::SwitchedFullscreen}));
     EXPECT_EQ(fakeShell.windowsClosed, 3);
 }
 
@@ -73,8 +75,11 @@ TEST_F(GamePassTest, AToggleOpensTheOtherModeAndRestartsAtTheTitle) {
             RequestDisplayToggle();
         },
     };
-    EXPECT_EQ(RunGamePasses(false), ExitClosed);
-    EXPECT_EQ(fakeShell.fullscreenAsked, (std::vector<bool>{false, true, false}));
+    // The desktop's fullscreen is the other mode when the player chose it.
+    EXPECT_EQ(RunGamePasses(false, WindowMode::DesktopFullscreen), ExitClosed);
+    EXPECT_EQ(fakeShell.modesAsked,
+              (std::vector<WindowMode>{WindowMode::Windowed, WindowMode::DesktopFullscreen,
+                                       WindowMode::Windowed}));
     EXPECT_EQ(fakeShell.loopsRun, 3);
 }
 
@@ -95,7 +100,7 @@ TEST_F(GamePassTest, AWindowThatCannotOpenIsShownAndEndsTheRunWithStatusTwo) {
         fakeShell = FakeShell{};
         fakeShell.windowsThatOpen = failure.windowsThatOpen;
         fakeShell.passLoops = {[] { RequestDisplayToggle(); }};
-        EXPECT_EQ(RunGamePasses(true), ExitStartFailed);
+        EXPECT_EQ(RunGamePasses(true, WindowMode::SwitchedFullscreen), ExitStartFailed);
         EXPECT_EQ(fakeShell.warnings, std::vector<std::string>{CreateWindowFailedText});
         EXPECT_EQ(fakeShell.loopsRun, failure.loopsRun);
         // A window that failed to open has released everything itself.

@@ -25,7 +25,7 @@ TEST_F(AssetBuildTest, AMissingTitleStopsTheBuildBeforeTheLastUploads) {
 
 TEST(GamePass, AFailedBuildIsReportedAndEndsTheRunWithStatusTwo) {
     fakeShell = FakeShell{};
-    EXPECT_EQ(RunGamePasses(true), ExitStartFailed);
+    EXPECT_EQ(RunGamePasses(true, WindowMode::SwitchedFullscreen), ExitStartFailed);
     EXPECT_EQ(fakeShell.failedBuildReports, 1);
     EXPECT_EQ(fakeShell.loopsRun, 0);
     EXPECT_EQ(fakeShell.windowsClosed, 1);

@@ -1,0 +1,22 @@
+// What the keys of the keyboard do in the game: each key is bound to one action or to none.
+#pragma once
+
+#include "session/key_names.h"
+
+enum class Action : int { None, Left, Right, Drop, Quit };
+constexpr int ActionCount = 5;
+
+struct KeyBindings {
+    // Indexed by Key.
+    Action actionOf[KeyNameCount];
+};
+
+// Today's keys: the arrows Left and Right and the keypad's with NumLock off, Space and Escape.
+KeyBindings DefaultKeyBindings();
+
+// The action's name in the settings file: "left", "right", "drop", "quit"; "" for None.
+const char* NameOfAction(Action action);
+
+// The virtual-key code that the rules read for the action: VkLeft, VkRight, VkSpace or VkEscape;
+// -1 for None.
+int CodeOfAction(Action action);
