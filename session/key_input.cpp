@@ -13,11 +13,17 @@ KeyState heldKeys;
 
 namespace {
 
+KeyBindings keyBindings = DefaultKeyBindings();
+
 // For each physical key of the keyboard held down, the code it went down as plus one; 0 while it is
 // up, or when it went down with no code of the game's.
 std::uint16_t codeWentDownAs[PhysicalKeyCount];
 
 }  // namespace
+
+void UseKeyBindings(const KeyBindings& bindings) {
+    keyBindings = bindings;
+}
 
 void ReleaseAllKeys() {
     std::fill(std::begin(heldKeys), std::end(heldKeys), 0);

@@ -4,6 +4,7 @@
 
 #include "game/key_codes.h"
 #include "game/tick.h"
+#include "session/key_bindings.h"
 
 // Each source of keys has a bit of its own in the key state.
 enum KeySource : int { KeySourceKeyboard = 1, KeySourcePads = 2 };
@@ -11,6 +12,9 @@ enum KeySource : int { KeySourceKeyboard = 1, KeySourcePads = 2 };
 // Entry k holds the bits of the sources that hold the key with virtual-key code k down; the rules
 // read a non-zero entry as down. Written only here.
 extern KeyState heldKeys;
+
+// The keyboard's keys from now on: the defaults until the settings file is read.
+void UseKeyBindings(const KeyBindings& bindings);
 
 // Every key of every source up, as at every new window; the pads stay connected (pad_input.h).
 void ReleaseAllKeys();
