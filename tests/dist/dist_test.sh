@@ -9,6 +9,7 @@ case_name=$3
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-dist.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+source "$source_dir/tests/lib/metainfo_check.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -51,6 +52,7 @@ case $case_name in
     grep -qx "Exec=/usr/games/quenvel2" "$entry" || fail "the desktop entry says $(grep '^Exec=' "$entry")"
     [[ -x $root/games/quenvel2 ]] || fail "the package has no /usr/games/quenvel2"
     desktop-file-validate "$entry" || fail "desktop-file-validate refused the packaged entry"
+    metainfo_check "$root/share/metainfo/io.github.quenvel2.quenvel2.metainfo.xml" || exit 1
     ;;
   lintian)
     [[ -f $deb ]] || skip "no $deb; make dist makes it"

@@ -7,6 +7,7 @@ case_name=$2
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 root=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
+source "$source_dir/tests/lib/metainfo_check.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -73,7 +74,7 @@ case $case_name in
     [[ -f $root/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "Icon '$icon' names no installed icon"
     ;;
   metainfo)
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused the metainfo"
+    metainfo_check "$metainfo" || exit 1
     id=$(metainfo_value id)
     [[ ${metainfo##*/} == "$id.metainfo.xml" ]] || fail "the metainfo file is not named by its id '$id'"
     [[ $(metainfo_value launchable) == "${desktop_entry##*/}" ]] || fail "the launchable is not the desktop entry"
