@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts under a prefix, checked in a throw-away one: install_test.sh BUILD CASE
-# with CASE files, desktop_entry or metainfo. Needs desktop-file-validate and appstreamcli.
+# with CASE files, manual, desktop_entry or metainfo. Needs desktop-file-validate, appstreamcli and
+# man.
 set -euo pipefail
 build=$1
 case_name=$2
@@ -14,7 +15,7 @@ fail() {
   exit 1
 }
 
-for tool in desktop-file-validate appstreamcli identify; do
+for tool in desktop-file-validate appstreamcli identify man groff; do
   command -v "$tool" >/dev/null || {
     echo "SKIP: $tool is missing"
     exit 77
@@ -59,6 +60,23 @@ case $case_name in
       "share/metainfo/${metainfo##*/}" | sort)
     actual=$(cd "$root" && find . -type f | sed 's|^\./||' | sort)
     [[ $actual == "$expected" ]] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
+    ;;
+  manual)
+    manual=$root/share/man/man6/quenvel2.6.gz
+    # groff names every macro, escape or line it cannot take with -ww.
+    warnings=$(zcat "$manual" | groff -man -Tutf8 -ww -z 2>&1) || fail "groff failed: $warnings"
+    [[ -z $warnings ]] || fail "groff warns of the manual page:"$'\n'"$warnings"
+    # On an 80-column terminal nothing runs off the edge, such as a long line of the example.
+    page=$(MANWIDTH=80 man -l "$manual" 2>&1) || fail "man cannot show the manual page: $page"
+    wide=$(awk 'length > 80' <<<"$page")
+    [[ -z $wide ]] || fail "the manual page is wider than 80 columns:"$'\n'"$wide"
+    for section in OPTIONS KEYS GAMEPADS SETTINGS "KEY NAMES" "EXIT STATUS" ENVIRONMENT FILES; do
+      grep -qx "\( \{3\}\)\?$section" <<<"$page" || fail "the manual page has no $section"
+    done
+    # Each option of the command line has its entry.
+    for option in --settings --window --fullscreen --list-keys --help --version; do
+      grep -qE "^ {7}$option( |$)" <<<"$page" || fail "the manual page does not describe $option"
+    done
     ;;
   desktop_entry)
     desktop-file-validate "$desktop_entry" || fail "desktop-file-validate refused the entry"
