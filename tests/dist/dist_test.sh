@@ -58,6 +58,8 @@ case $case_name in
     [[ -f $deb ]] || skip "no $deb; make dist makes it"
     command -v lintian >/dev/null || skip "lintian is missing"
     lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian found errors:"$'\n'"$(cat "$work/lintian.txt")"
+    # What man and groff say of the manual page is only a warning to lintian, and a fault to us.
+    ! grep -E ': (manpage-|groff-message)' "$work/lintian.txt" || fail "lintian finds fault with the manual page"
     cat "$work/lintian.txt"
     ;;
   windows_zip)
