@@ -1,6 +1,8 @@
 // The names of the keyboard's keys, in the order of enum Key, and the lookup of a player's name.
 #include "session/key_names.h"
 
+#include "session/settings_text.h"
+
 namespace {
 
 constexpr std::string_view KeyNames[KeyNameCount] = {
@@ -30,20 +32,10 @@ static_assert(KeyNames[KeyF24] == "F24" && KeyNames[KeyPageDown] == "Page Down" 
               KeyNames[KeyKeypadPoint] == "Keypad ." && KeyNames[KeyKeypadDivide] == "Keypad /" &&
               KeyNames[KeyKeypadDelete] == "Keypad Delete" && KeyNames[KeyRightAlt] == "Right Alt");
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Whether a player's name spells the table's name, whose words are one space apart.
 bool Spells(std::string_view name, std::string_view tableName) {
+    name = TrimBlanks(name);
     size_t at = 0;
-    while (at < name.size() && IsBlank(name[at])) {
-        ++at;
-    }
     for (const char wanted : tableName) {
         if (at == name.size()) {
             return false;
@@ -52,15 +44,13 @@ bool Spells(std::string_view name, std::string_view tableName) {
             if (!IsBlank(name[at])) {
                 return false;
             }
-            while (at < name.size() && IsBlank(name[at])) {
+            // The trimmed name goes on after its blanks.
+            while (IsBlank(name[at])) {
                 ++at;
             }
-        } else if (Lower(name[at++]) != Lower(wanted)) {
+        } else if (LowerAscii(name[at++]) != LowerAscii(wanted)) {
             return false;
         }
-    }
-    while (at < name.size() && IsBlank(name[at])) {
-        ++at;
     }
     return at == name.size();
 }
