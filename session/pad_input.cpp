@@ -58,7 +58,7 @@ PadSlot* SlotOf(int padId) {
 // the rules.
 void PublishHeldKeys(TickMs now) {
     for (const auto& [action, bits] : ActionBits) {
-        const bool held = std::any_of(std::begin(pads), std::end(pads), [bits](const PadSlot& pad) {
+        const bool held = std::any_of(std::begin(pads), std::end(pads), [bits = bits](const PadSlot& pad) {
             return pad.connected && (pad.held & bits) != 0;
         });
         KeyChanged(KeySourcePads, CodeOfAction(action), held, now);
