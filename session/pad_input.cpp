@@ -58,9 +58,9 @@ PadSlot* SlotOf(int padId) {
 // the rules.
 void PublishHeldKeys(TickMs now) {
     for (const auto& [action, bits] : ActionBits) {
-        const bool held = std::any_of(std::begin(pads), std::end(pads), [bits = bits](const PadSlot& pad) {
-            return pad.connected && (pad.held & bits) != 0;
-        });
+        const bool held = std::any_of(
+            std::begin(pads), std::end(pads),
+            [bits = bits](const PadSlot& pad) { return pad.connected && (pad.held & bits) != 0; });
         KeyChanged(KeySourcePads, CodeOfAction(action), held, now);
     }
 }

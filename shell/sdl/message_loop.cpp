@@ -87,7 +87,9 @@ bool HandleKey(const SDL_KeyboardEvent& event) {
         return HandleSwitchKey(event);
     }
     const Key key = KeyOf(event.keysym);
-    if (IsSystemKey(event.keysym) && !SystemKeyReachesGame(key)) {
+    // A system key's press is not the game's, but every release is: a key let go while Alt is
+    // held goes up.
+    if (event.type == SDL_KEYDOWN && IsSystemKey(event.keysym) && !SystemKeyReachesGame(key)) {
         return true;
     }
     KeyboardKeyChanged(event.keysym.scancode, key, event.type == SDL_KEYDOWN, ReadTick());

@@ -99,6 +99,9 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
                 KeyboardKeyChanged(PhysicalKeyOf(lParam), key, message == WM_SYSKEYDOWN,
                                    ReadTick());
                 return 0;
+            } else if (message == WM_SYSKEYUP) {
+                // A key let go while Alt is held comes as a system key; it still goes up.
+                KeyboardKeyChanged(PhysicalKeyOf(lParam), key, false, ReadTick());
             }
             break;
         case WM_SYSCOMMAND:

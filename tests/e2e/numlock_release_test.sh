@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A key goes up as it went down, on Xorg with the dummy driver: keypad 4 pressed with NumLock off
-# (Left) and let go after NumLock is switched on (when the keypad reads 4) must not leave Left down,
-# so the arrow Left still moves the piece.
+# A key goes up however it is let go, on Xorg with the dummy driver: keypad 4 pressed with NumLock
+# off (Left) and let go after NumLock is switched on (when the keypad reads 4), and the arrow Left
+# let go while Alt is held (a system key then), must not leave Left down, so the arrow Left still
+# moves the piece.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
@@ -26,6 +27,15 @@ xdotool keyup KP_Left
 piece=$(piece_cells)
 tap_key Left
 wait_until 10 "Left to move the piece after keypad 4 was let go with NumLock on" \
+  piece_has_moved "$piece"
+
+piece=$(piece_cells)
+xdotool keydown Left
+wait_until 10 "Left held to move the piece" piece_has_moved "$piece"
+xdotool keydown Alt_L keyup Left keyup Alt_L
+piece=$(piece_cells)
+tap_key Left
+wait_until 10 "Left to move the piece after it was let go while Alt was held" \
   piece_has_moved "$piece"
 
 leave_to_title
