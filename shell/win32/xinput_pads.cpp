@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <xinput.h>
 
+#include <limits>
+
 #include "session/frames.h"
 #include "session/pad_input.h"
 
@@ -31,20 +33,16 @@ struct XInputSlot {
     // The buttons and stick of the last look; a pad seen anew starts from all up and centred.
     WORD buttons;
     SHORT stickX;
-    // When an empty slot is next asked.
-    TickMs nextLook;
+    // An empty slot is asked again once this has passed.
+    Deadline nextLook;
 };
 
 bool loadTried;
 GetStateFunction getState;
 XInputSlot slots[XUSER_MAX_COUNT];
 
-// Every slot is asked at the first poll.
-void LoadXInput(TickMs now) {
+void LoadXInput() {
     loadTried = true;
-    for (XInputSlot& slot : slots) {
-        slot.nextLook = now;
-    }
     for (const char* name : XInputLibraries) {
         HMODULE library = LoadLibraryA(name);
         if (library == nullptr) {
@@ -59,10 +57,6 @@ void LoadXInput(TickMs now) {
     }
 }
 
-bool LookIsDue(TickMs now, TickMs due) {
-    return static_cast<int32_t>(now - due) >= 0;
-}
-
 void LookAt(int slotIndex, XInputSlot& slot, TickMs now) {
     XINPUT_STATE state{};
     if (getState(static_cast<DWORD>(slotIndex), &state) != ERROR_SUCCESS) {
@@ -71,8 +65,10 @@ void LookAt(int slotIndex, XInputSlot& slot, TickMs now) {
         if (slot.connected) {
             PadRemoved(slotIndex, now);
         }
-        slot = XInputSlot{
-            .connected = false, .buttons = 0, .stickX = 0, .nextLook = now + EmptySlotLookMs};
+        slot = XInputSlot{.connected = false,
+                          .buttons = 0,
+                          .stickX = 0,
+                          .nextLook = Deadline{.start = now, .length = EmptySlotLookMs}};
         return;
     }
     slot.connected = true;
@@ -92,23 +88,25 @@ void LookAt(int slotIndex, XInputSlot& slot, TickMs now) {
 }  // namespace
 
 int PollPads(TickMs now) {
-    if (!loadTried) {
-        LoadXInput(now);
+    // Every slot is asked at the first poll.
+    const bool firstPoll = !loadTried;
+    if (firstPoll) {
+        LoadXInput();
     }
     if (getState == nullptr) {
         return WaitForEvent;
     }
     bool anyConnected = false;
-    int untilNextLook = EmptySlotLookMs;
+    int untilNextLook = std::numeric_limits<int>::max();
     for (int slotIndex = 0; slotIndex < XUSER_MAX_COUNT; ++slotIndex) {
         XInputSlot& slot = slots[slotIndex];
-        if (slot.connected || LookIsDue(now, slot.nextLook)) {
+        if (slot.connected || firstPoll || DeadlinePassed(now, slot.nextLook)) {
             LookAt(slotIndex, slot, now);
         }
         if (slot.connected) {
             anyConnected = true;
         } else {
-            const auto remaining = static_cast<int32_t>(slot.nextLook - now);
+            const int remaining = static_cast<int>(MsUntilPassed(now, slot.nextLook));
             untilNextLook = remaining < untilNextLook ? remaining : untilNextLook;
         }
     }
