@@ -4,10 +4,10 @@
 # test sets through a file, and
 #   play        one pad: A on the title starts a game, the D-pad and the stick at its extremes
 #               move, Start drops; a pad Left tapped while the keyboard's Left is held moves
-#               nothing more; a pad gone while holding Right lets go of it, and plugged in again
-#               plays at once; it plays on in the window Alt+Enter brings, and starts a game on
-#               the title message 1025 brings; Back
-#               ends the game, leaves the game over and quits on the title (status 1)
+#               nothing more, nor does one while the keyboard's focus is away; a pad gone while
+#               holding Right lets go of it, and plugged in again plays at once; it plays on in
+#               the window Alt+Enter brings and starts a game on the title message 1025 brings;
+#               Back ends the game, leaves the game over and quits on the title (status 1)
 #   idle        a pad connected and idle: few buffer swaps over the title and over a game, the
 #               pad asked often, the empty slots about once a second
 #   four-pads   four pads at once, each playing, one holding every other button and every other
@@ -66,16 +66,20 @@ pad_seen() {
   wait_until 10 "the game to ask pad slot $1" asks_beyond "$1" $((before + 1))
 }
 
-# set_pad SLOT BUTTONS [LX [LY RX RY LT RT]]: the pad in the slot holds that, and the game saw it.
-# Pads play only in the focused window, and one that has just gone fullscreen may have lost the
-# focus since it was given, as for tap_key.
-set_pad() {
+# put_pad SLOT BUTTONS [LX [LY RX RY LT RT]]: the pad in the slot holds that, and the game saw it.
+put_pad() {
   local slot=$1 buttons=$2 lx=${3:-0}
-  focus_window "$WINDOW" || true
   shift $(($# < 3 ? $# : 3))
   PADS[$slot]="$buttons $lx ${*:-0 0 0 0 0}"
   write_pads
   pad_seen "$slot"
+}
+
+# set_pad: as put_pad, in the focused window. Pads play only there, and a window that has just
+# gone fullscreen may have lost the focus since it was given, as for tap_key.
+set_pad() {
+  focus_window "$WINDOW" || true
+  put_pad "$@"
 }
 
 unplug_pad() {
@@ -159,6 +163,12 @@ keyboard_left_down() {
   focus_window "$WINDOW"
   xdotool keydown Left
 }
+# Pad Left tapped while the keyboard's focus is on the root window, away from the game.
+unfocused_pad_left() {
+  xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ { print $4 }')"
+  put_pad 0 $PAD_LEFT
+  put_pad 0 0
+}
 unplug_holding_right() {
   set_pad 0 $PAD_RIGHT
   unplug_pad 0
@@ -178,6 +188,11 @@ play() {
   moved_by keyboard_left_down
   unmoved_by tap_pad 0 $PAD_LEFT
   xdotool keyup Left
+  moved_by tap_pad 0 $PAD_LEFT
+  unmoved_by unfocused_pad_left
+  # Wine gives a window without a window manager its focus back only on a click, as a player
+  # would.
+  xdotool mousemove --window "$WINDOW" 320 240 click 1
   moved_by tap_pad 0 $PAD_LEFT
 
   # Gone while holding Right: Right lets go, or the keyboard's Left would wait for it.
