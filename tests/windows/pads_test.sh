@@ -94,8 +94,7 @@ tap_pad() {
   set_pad "$1" 0
 }
 
-# moved_by ACTION...: the settled game's piece moves after the actions, which end with the pad
-# back at rest.
+# moved_by ACTION...: the settled game's piece moves after the actions.
 moved_by() {
   echo "moved by: $*"
   wait_for_settled_game "the game before: $*"
