@@ -7,12 +7,14 @@
 #include "session/game_constants.h"
 #include "session/game_pass.h"
 #include "session/key_input.h"
+#include "session/pad_input.h"
 #include "session/shell_services.h"
 #include "shell/win32/frame_pacing.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/key_mapping.h"
 #include "shell/win32/message_loop.h"
 #include "shell/win32/switch_keys.h"
+#include "shell/win32/xinput_pads.h"
 
 namespace {
 
@@ -33,6 +35,15 @@ void FitViewportToClient(const GameWindow& game) {
     if (GetClientRect(game.window, &client)) {
         SetLetterboxViewport(client.right - client.left, client.bottom - client.top);
     }
+}
+
+// The wait's timeout: the shorter of the frames' and the pads' waits, INFINITE when neither has
+// one.
+DWORD WaitTimeout(int frameWaitMs, int padWaitMs) {
+    if (frameWaitMs == WaitForEvent || (padWaitMs != WaitForEvent && padWaitMs < frameWaitMs)) {
+        frameWaitMs = padWaitMs;
+    }
+    return frameWaitMs == WaitForEvent ? INFINITE : static_cast<DWORD>(frameWaitMs);
 }
 
 // Alt+Enter and F11 end the pass for the other display mode and keep the game.
@@ -85,6 +96,10 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             PostMessageA(game->window, WM_QUIT, 0, 0);
             RequestClose();
             return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            PadFocusChanged(message == WM_SETFOCUS, ReadTick());
+            return 0;
         case WM_ERASEBKGND:
             return 0;
         case WM_KEYDOWN:
@@ -135,14 +150,15 @@ void RunMessageLoop(const GameWindow& game) {
             continue;
         }
         const TickMs now = ReadTick();
+        // A pad's change runs the rules and asks for a frame before the frames are asked.
+        const int padWaitMs = PollPads(now);
         const int waitMs = FrameWaitMs(game.isVisible, now, NowNs());
         if (waitMs == 0) {
             DrawFrame(now);
             SwapFrameBuffers(game);
         } else {
-            MsgWaitForMultipleObjects(
-                0, nullptr, FALSE, waitMs == WaitForEvent ? INFINITE : static_cast<DWORD>(waitMs),
-                QS_ALLINPUT);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, WaitTimeout(waitMs, padWaitMs),
+                                      QS_ALLINPUT);
         }
     }
 }
