@@ -8,12 +8,11 @@
 #   start     on Xorg: start = window, --window and --fullscreen choose the first window
 #   problems  on Xorg: a file with an unknown key and a bad line has its lines on stderr, each once,
 #             and the game starts; --settings naming no file ends with status 2; --list-keys
-# The default settings file is read from the test's own XDG_CONFIG_HOME.
+# The default settings file is read from the test's own XDG_CONFIG_HOME (x_session.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/whole_game.sh"
 
 scenario=${1:?scenario: keys, desktop, wide, start or problems}
-export XDG_CONFIG_HOME=$RUN/config
 DEFAULT_SETTINGS=$XDG_CONFIG_HOME/quenvel2/settings.ini
 mkdir -p "${DEFAULT_SETTINGS%/*}"
 REAL_GAME=$GAME

@@ -9,6 +9,9 @@ RUN=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-e2e.XXXXXX")
 # never reach the user's.
 mkdir -m 0700 "$RUN/runtime"
 export XDG_RUNTIME_DIR=$RUN/runtime
+# A configuration directory of the test's own: the player's settings file and pad mappings never
+# change what a test sees.
+export XDG_CONFIG_HOME=$RUN/config
 GAME_PID=""
 GAME_STATUS=""
 WINDOW=""
