@@ -18,8 +18,8 @@ GameWindow gameWindow;
 // Escape on the title ends the process from inside a frame, past the teardown; Wine, unlike
 // Windows, would keep the 640x480 mode of the ended process.
 void RestoreDisplayAtExit() {
-    if (gameWindow.window != nullptr && gameWindow.fullscreen) {
-        RestoreDesktopMode();
+    if (gameWindow.window != nullptr) {
+        GiveDisplayBack(gameWindow.mode);
     }
 }
 
@@ -39,9 +39,16 @@ bool RegisterGameClass(const AppInfo& app) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     appInfo = AppInfo{instance, WindowClassName};
-    gameWindow = GameWindow{nullptr,     nullptr,     nullptr,      &appInfo,
-                            WindowTitle, WindowWidth, WindowHeight, WindowBitsPerPixel,
-                            true,        false};
+    gameWindow = GameWindow{.window = nullptr,
+                            .deviceContext = nullptr,
+                            .renderContext = nullptr,
+                            .appInfo = &appInfo,
+                            .title = WindowTitle,
+                            .width = WindowWidth,
+                            .height = WindowHeight,
+                            .bitsPerPixel = WindowBitsPerPixel,
+                            .mode = WindowMode::SwitchedFullscreen,
+                            .isVisible = false};
 
     if (!RegisterGameClass(appInfo)) {
         ShowWarningBox(RegisterFailedText);
@@ -49,7 +56,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         return ExitRegisterFailed;
     }
     std::atexit(RestoreDisplayAtExit);
-    const int status = RunGamePasses(gameWindow.fullscreen, WindowMode::SwitchedFullscreen);
+    const int status = RunGamePasses(true, WindowMode::SwitchedFullscreen);
     UnregisterClassA(WindowClassName, instance);
     return status;
 }
@@ -59,7 +66,7 @@ TickMs ReadTick() {
 }
 
 bool OpenGameWindow(WindowMode mode) {
-    gameWindow.fullscreen = mode != WindowMode::Windowed;
+    gameWindow.mode = mode;
     return gameWindow.CreateGameWindow();
 }
 
