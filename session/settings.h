@@ -10,6 +10,9 @@
 #include "session/key_bindings.h"
 #include "session/window_mode.h"
 
+// F11, which like Alt+Enter switches between fullscreen and the window and cannot be bound.
+constexpr Key DisplaySwitchKey = static_cast<Key>(KeyF1 + 10);
+
 struct Settings {
     KeyBindings keys;
     // SwitchedFullscreen or DesktopFullscreen: what fullscreen means for this player.
@@ -27,6 +30,12 @@ void ReadSettingsText(std::string_view text, std::string_view fileName, Settings
                       std::vector<std::string>& problems);
 
 // Reads an open settings file as ReadSettingsText, after its bytes; a file that cannot be read or
-// is too large to be a settings file is one problem and leaves the defaults.
+// is over 64 KiB is one problem and leaves the defaults. Reads no more than 64 KiB and a byte.
 void ReadSettingsFile(std::FILE* file, std::string_view fileName, Settings& settings,
                       std::vector<std::string>& problems);
+
+// The problem of a settings file that is there but could not be opened: error is the errno value
+// of the failed open ("FILE: cannot be read: Permission denied"). A file that is not there is no
+// problem of the file: the caller decides what that means.
+void NoteUnreadableSettingsFile(std::string_view fileName, int error,
+                                std::vector<std::string>& problems);

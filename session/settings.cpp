@@ -1,0 +1,342 @@
+// The settings file read into the player's settings: its sections, the keys' resolution against
+// the defaults, the display's choices, and the problems found on the way.
+#include "session/settings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "session/settings_text.h"
+
+namespace {
+
+// Larger is no settings file, and is not read at all.
+constexpr size_t MaxSettingsFileBytes = 64 * 1024;
+
+constexpr const char* SwitchKeyProblem =
+    " switches between fullscreen and the window and cannot be bound";
+
+constexpr const char* NeitherProblem = " is neither a [section] header nor name = value";
+
+enum class Section { None, Keys, Display, Unknown };
+
+struct Problem {
+    int lineNumber;
+    std::string what;
+};
+
+// A line of [keys] that sets an action: the first for its action.
+struct KeysLine {
+    int lineNumber;
+    Action action;
+    std::string_view keyList;
+};
+
+struct FileReading {
+    Section section = Section::None;
+    std::vector<KeysLine> keysLines;
+    // The line that set each action, each [display] name; 0 for none yet.
+    int actionLine[ActionCount] = {};
+    int fullscreenLine = 0;
+    int startLine = 0;
+    std::vector<Problem> problems;
+
+    void Note(int lineNumber, std::string what) {
+        problems.push_back({lineNumber, std::move(what)});
+    }
+};
+
+Action FindAction(std::string_view name) {
+    for (const Action action : {Action::Left, Action::Right, Action::Drop, Action::Quit}) {
+        if (SameWord(name, NameOfAction(action))) {
+            return action;
+        }
+    }
+    return Action::None;
+}
+
+int ActionIndex(Action action) {
+    return static_cast<int>(action);
+}
+
+// The next name of a comma-separated list, without its blanks; false after the last.
+bool NextListItem(std::string_view& rest, bool& more, std::string_view& item) {
+    if (!more) {
+        return false;
+    }
+    const size_t comma = rest.find(',');
+    item = TrimBlanks(rest.substr(0, comma));
+    more = comma != std::string_view::npos;
+    rest.remove_prefix(more ? comma + 1 : rest.size());
+    return true;
+}
+
+bool IsAltEnter(std::string_view name) {
+    const size_t plus = name.find('+');
+    return plus != std::string_view::npos && SameWord(TrimBlanks(name.substr(0, plus)), "alt") &&
+           SameWord(TrimBlanks(name.substr(plus + 1)), "enter");
+}
+
+// The key a name of a key list binds: NoKey for a name of no key and for F11.
+Key BindableKey(std::string_view name) {
+    const Key key = FindKey(name);
+    return key == DisplaySwitchKey ? NoKey : key;
+}
+
+bool ListsABindableKey(std::string_view keyList) {
+    bool more = true;
+    std::string_view item;
+    while (NextListItem(keyList, more, item)) {
+        if (BindableKey(item) != NoKey) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string AlreadySetProblem(std::string_view name, int earlierLine) {
+    return std::string(name) + " was set on line " + std::to_string(earlierLine) +
+           " already; this line is ignored";
+}
+
+void ReadKeysLine(FileReading& reading, int lineNumber, std::string_view name,
+                  std::string_view value) {
+    const Action action = FindAction(name);
+    if (action == Action::None) {
+        reading.Note(lineNumber, "unknown name " + Quoted(name) +
+                                     " in [keys]; the actions are left, right, drop and quit");
+        return;
+    }
+    int& setOn = reading.actionLine[ActionIndex(action)];
+    if (setOn != 0) {
+        reading.Note(lineNumber, AlreadySetProblem(NameOfAction(action), setOn));
+        return;
+    }
+    setOn = lineNumber;
+    reading.keysLines.push_back({lineNumber, action, value});
+}
+
+// Sets one of [display]'s choices to the value that matches the first or the second word.
+void ReadDisplayChoice(FileReading& reading, int lineNumber, int& setOn, std::string_view name,
+                       std::string_view value, const char* first, const char* second,
+                       bool& isFirst) {
+    if (setOn != 0) {
+        reading.Note(lineNumber, AlreadySetProblem(name, setOn));
+        return;
+    }
+    if (!SameWord(value, first) && !SameWord(value, second)) {
+        reading.Note(lineNumber, "unknown value " + Quoted(value) + " for " + std::string(name) +
+                                     "; the values are " + first + " and " + second);
+        return;
+    }
+    setOn = lineNumber;
+    isFirst = SameWord(value, first);
+}
+
+void ReadDisplayLine(FileReading& reading, int lineNumber, std::string_view name,
+                     std::string_view value, Settings& settings) {
+    if (SameWord(name, "fullscreen")) {
+        bool switched = settings.fullscreenMode == WindowMode::SwitchedFullscreen;
+        ReadDisplayChoice(reading, lineNumber, reading.fullscreenLine, "fullscreen", value,
+                          "switch", "desktop", switched);
+        settings.fullscreenMode =
+            switched ? WindowMode::SwitchedFullscreen : WindowMode::DesktopFullscreen;
+    } else if (SameWord(name, "start")) {
+        ReadDisplayChoice(reading, lineNumber, reading.startLine, "start", value, "fullscreen",
+                          "window", settings.startFullscreen);
+    } else {
+        reading.Note(lineNumber, "unknown name " + Quoted(name) +
+                                     " in [display]; the names are fullscreen and start");
+    }
+}
+
+void ReadHeader(FileReading& reading, int lineNumber, std::string_view header) {
+    const std::string_view name = TrimBlanks(header.substr(1, header.size() - 2));
+    if (SameWord(name, "keys")) {
+        reading.section = Section::Keys;
+    } else if (SameWord(name, "display")) {
+        reading.section = Section::Display;
+    } else {
+        reading.section = Section::Unknown;
+        reading.Note(lineNumber, "unknown section " + Quoted(header) +
+                                     "; the lines under it are ignored (the sections are [keys] "
+                                     "and [display])");
+    }
+}
+
+void ReadLine(FileReading& reading, int lineNumber, std::string_view line, Settings& settings) {
+    // Under an unknown section nothing but the next header counts, whatever the lines hold.
+    if (const char* problem = LineBytesProblem(line)) {
+        if (reading.section != Section::Unknown) {
+            reading.Note(lineNumber, problem);
+        }
+        return;
+    }
+    const std::string_view content = LineContent(line);
+    if (content.empty()) {
+        return;
+    }
+    if (content.front() == '[') {
+        if (content.size() >= 2 && content.back() == ']') {
+            ReadHeader(reading, lineNumber, content);
+        } else if (reading.section != Section::Unknown) {
+            reading.Note(lineNumber, Quoted(content) + NeitherProblem);
+        }
+        return;
+    }
+    if (reading.section == Section::Unknown) {
+        return;
+    }
+    const size_t equals = content.find('=');
+    const std::string_view name =
+        TrimBlanks(content.substr(0, equals == std::string_view::npos ? 0 : equals));
+    if (name.empty()) {
+        reading.Note(lineNumber, Quoted(content) + NeitherProblem);
+        return;
+    }
+    const std::string_view value = TrimBlanks(content.substr(equals + 1));
+    switch (reading.section) {
+        case Section::Keys:
+            ReadKeysLine(reading, lineNumber, name, value);
+            break;
+        case Section::Display:
+            ReadDisplayLine(reading, lineNumber, name, value, settings);
+            break;
+        case Section::None:
+            reading.Note(lineNumber,
+                         Quoted(content) + " comes before any [keys] or [display]; it is ignored");
+            break;
+        case Section::Unknown:
+            break;
+    }
+}
+
+// The actions the file names with a key lose their keys; then each line in turn binds its keys
+// that are still free; an action left with no key gets back those of its own keys that are free.
+void ResolveKeys(FileReading& reading, KeyBindings& keys) {
+    const KeyBindings given = keys;
+    bool named[ActionCount] = {};
+    for (const KeysLine& line : reading.keysLines) {
+        named[ActionIndex(line.action)] |= ListsABindableKey(line.keyList);
+    }
+    for (Action& action : keys.actionOf) {
+        if (named[ActionIndex(action)]) {
+            action = Action::None;
+        }
+    }
+    // The line that bound each key; 0 for a key bound before the file.
+    int boundOn[KeyNameCount] = {};
+    for (const KeysLine& line : reading.keysLines) {
+        const std::string actionName = NameOfAction(line.action);
+        if (line.keyList.empty()) {
+            reading.Note(line.lineNumber,
+                         "the key list of " + actionName + " is empty; it keeps its keys");
+            continue;
+        }
+        std::string_view rest = line.keyList;
+        bool more = true;
+        std::string_view item;
+        while (NextListItem(rest, more, item)) {
+            const Key key = FindKey(item);
+            if (item.empty()) {
+                reading.Note(line.lineNumber, "an empty key name in the list of " + actionName);
+            } else if (IsAltEnter(item)) {
+                reading.Note(line.lineNumber, std::string("Alt+Enter") + SwitchKeyProblem);
+            } else if (key == DisplaySwitchKey) {
+                reading.Note(line.lineNumber, std::string("F11") + SwitchKeyProblem);
+            } else if (key == NoKey) {
+                reading.Note(line.lineNumber, "unknown key " + Quoted(item) +
+                                                  "; quenvel2 --list-keys lists the key names");
+            } else if (keys.actionOf[key] != Action::None) {
+                const std::string byWhom = boundOn[key] != 0
+                                               ? " on line " + std::to_string(boundOn[key])
+                                               : std::string(" by default");
+                reading.Note(line.lineNumber, Quoted(NameOfKey(key)) + " is bound to " +
+                                                  NameOfAction(keys.actionOf[key]) + byWhom +
+                                                  "; it stays so");
+            } else {
+                keys.actionOf[key] = line.action;
+                boundOn[key] = line.lineNumber;
+            }
+        }
+    }
+    for (const KeysLine& line : reading.keysLines) {
+        if (std::find(std::begin(keys.actionOf), std::end(keys.actionOf), line.action) !=
+            std::end(keys.actionOf)) {
+            continue;
+        }
+        bool gotOne = false;
+        for (int key = 0; key < KeyNameCount; ++key) {
+            if (given.actionOf[key] == line.action && keys.actionOf[key] == Action::None) {
+                keys.actionOf[key] = line.action;
+                gotOne = true;
+            }
+        }
+        if (!gotOne) {
+            reading.Note(line.lineNumber, std::string(NameOfAction(line.action)) +
+                                              " has no key: its own keys are bound to other "
+                                              "actions");
+        }
+    }
+}
+
+std::string FileProblem(std::string_view fileName, std::string_view what) {
+    return std::string(fileName) + ": " + std::string(what);
+}
+
+}  // namespace
+
+Settings DefaultSettings() {
+    return {DefaultKeyBindings(), WindowMode::SwitchedFullscreen, true};
+}
+
+void ReadSettingsText(std::string_view text, std::string_view fileName, Settings& settings,
+                      std::vector<std::string>& problems) {
+    FileReading reading;
+    SettingsLines lines = StartSettingsLines(text);
+    std::string_view line;
+    int lineNumber = 0;
+    while (NextSettingsLine(lines, line, lineNumber)) {
+        ReadLine(reading, lineNumber, line, settings);
+    }
+    ResolveKeys(reading, settings.keys);
+    std::stable_sort(
+        reading.problems.begin(), reading.problems.end(),
+        [](const Problem& a, const Problem& b) { return a.lineNumber < b.lineNumber; });
+    for (const Problem& problem : reading.problems) {
+        problems.push_back(std::string(fileName) + ":" + std::to_string(problem.lineNumber) + ": " +
+                           problem.what);
+    }
+}
+
+void NoteUnreadableSettingsFile(std::string_view fileName, int error,
+                                std::vector<std::string>& problems) {
+    problems.push_back(
+        FileProblem(fileName, std::string("cannot be read: ") + std::strerror(error)));
+}
+
+void ReadSettingsFile(std::FILE* file, std::string_view fileName, Settings& settings,
+                      std::vector<std::string>& problems) {
+    // One byte more than a settings file may hold tells a file that is too large.
+    std::string text(MaxSettingsFileBytes + 1, '\0');
+    size_t size = 0;
+    errno = 0;
+    while (size < text.size()) {
+        const size_t got = std::fread(text.data() + size, 1, text.size() - size, file);
+        if (got == 0) {
+            break;
+        }
+        size += got;
+    }
+    if (std::ferror(file)) {
+        NoteUnreadableSettingsFile(fileName, errno != 0 ? errno : EIO, problems);
+        return;
+    }
+    if (size > MaxSettingsFileBytes) {
+        problems.push_back(FileProblem(
+            fileName, "is over 64 KiB, too large to be a settings file; using the defaults"));
+        return;
+    }
+    text.resize(size);
+    ReadSettingsText(text, fileName, settings, problems);
+}
