@@ -4,7 +4,10 @@
 #include <windows.h>
 
 #include "session/game_constants.h"
+#include "shell/win32/wide_text.h"
 
+// The texts are UTF-8: a settings file's name and the text quoted from it may hold any character.
 void ShowWarningBox(const char* text) {
-    MessageBoxA(nullptr, text, ErrorCaption, MB_OK | MB_ICONWARNING);
+    MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(ErrorCaption).c_str(),
+                MB_OK | MB_ICONWARNING);
 }
