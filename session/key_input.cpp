@@ -15,9 +15,15 @@ namespace {
 
 KeyBindings keyBindings = DefaultKeyBindings();
 
-// For each physical key of the keyboard held down, the code it went down as plus one; 0 while it is
-// up, or when it went down with no code of the game's.
-std::uint16_t codeWentDownAs[PhysicalKeyCount];
+// For each physical key of the keyboard held down, 1 plus the action it went down as, so that a key
+// held with no action keeps none; 0 while it is up.
+std::uint8_t actionWentDownAs[PhysicalKeyCount];
+
+constexpr Key KeyF10 = static_cast<Key>(KeyF1 + 9);
+
+Action BoundAction(Key key) {
+    return key > NoKey && key < KeyNameCount ? keyBindings.actionOf[key] : Action::None;
+}
 
 }  // namespace
 
@@ -27,7 +33,7 @@ void UseKeyBindings(const KeyBindings& bindings) {
 
 void ReleaseAllKeys() {
     std::fill(std::begin(heldKeys), std::end(heldKeys), 0);
-    std::fill(std::begin(codeWentDownAs), std::end(codeWentDownAs), 0);
+    std::fill(std::begin(actionWentDownAs), std::end(actionWentDownAs), 0);
     ReleaseAllPads();
 }
 
@@ -45,17 +51,25 @@ void KeyChanged(KeySource source, int code, bool down, TickMs now) {
 }
 
 // Fault mended: see docs/behaviour.md, "A key goes up as it went down".
-void KeyboardKeyChanged(int physicalKey, int code, bool down, TickMs now) {
+void KeyboardKeyChanged(int physicalKey, Key key, bool down, TickMs now) {
+    Action action = BoundAction(key);
     if (physicalKey > NoPhysicalKey && physicalKey < PhysicalKeyCount) {
-        std::uint16_t& wentDownAs = codeWentDownAs[physicalKey];
+        std::uint8_t& wentDownAs = actionWentDownAs[physicalKey];
         if (wentDownAs != 0) {
-            code = wentDownAs - 1;
-        } else if (down && code >= 0 && code < KeyCount) {
-            wentDownAs = static_cast<std::uint16_t>(code + 1);
+            action = static_cast<Action>(wentDownAs - 1);
+        } else if (down) {
+            wentDownAs = static_cast<std::uint8_t>(static_cast<int>(action) + 1);
         }
         if (!down) {
             wentDownAs = 0;
         }
     }
-    KeyChanged(KeySourceKeyboard, code, down, now);
+    if (action != Action::None) {
+        KeyChanged(KeySourceKeyboard, CodeOfAction(action), down, now);
+    }
+}
+
+bool SystemKeyReachesGame(Key key) {
+    const bool systemKey = key == KeyLeftAlt || key == KeyRightAlt || key == KeyF10;
+    return systemKey && BoundAction(key) != Action::None;
 }

@@ -5,6 +5,7 @@
 #include "game/key_codes.h"
 #include "game/tick.h"
 #include "session/key_bindings.h"
+#include "session/key_names.h"
 
 // Each source of keys has a bit of its own in the key state.
 enum KeySource : int { KeySourceKeyboard = 1, KeySourcePads = 2 };
@@ -32,9 +33,15 @@ void KeyChanged(KeySource source, int code, bool down, TickMs now);
 constexpr int NoPhysicalKey = 0;
 constexpr int PhysicalKeyCount = 512;
 
-// The keyboard's physical key went down, repeated or went up with the virtual-key code `code` at
-// `now`. While it is held, it keeps the code it went down as: a repeat and the release are that
-// code's, even when the platform now gives another one (NumLock pressed while a keypad key is
-// held turns VkLeft into VkNumpad4), so that no key is left down. A key the platform does not name
-// is taken by its code. Then as KeyChanged.
-void KeyboardKeyChanged(int physicalKey, int code, bool down, TickMs now);
+// The keyboard's physical key went down, repeated or went up as `key` at `now`: the key's action in
+// the bindings of UseKeyBindings goes down or up, and a key bound to none changes nothing. While a
+// physical key is held it keeps the action it went down as, none included: a repeat and the
+// release are that action's, even when the platform now names another key (NumLock pressed while
+// a keypad key is held turns Keypad Left into Keypad 4), so that no key is left down. A key the
+// platform does not name is taken by each event's key. Then as KeyChanged.
+void KeyboardKeyChanged(int physicalKey, Key key, bool down, TickMs now);
+
+// Whether a key that the platform delivers as a system key (Windows' WM_SYSKEYDOWN and
+// WM_SYSKEYUP: the Alt keys, F10, and any key while Alt is held) reaches the game: only a bound
+// Left Alt, Right Alt or F10 does. The others are left to the platform, as they always were.
+bool SystemKeyReachesGame(Key key);

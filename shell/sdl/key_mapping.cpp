@@ -1,67 +1,46 @@
-// Translation of SDL key events into the Windows virtual-key codes that the key state is indexed
-// by.
+// Translation of SDL key events into the game's keys, the ones a player binds.
 #include "shell/sdl/key_mapping.h"
 
 #include <span>
 
-#include "game/key_codes.h"
-
 namespace {
 
 struct KeyPair {
-    SDL_Keycode key;
-    int virtualKey;
+    SDL_Keycode sdlKey;
+    Key key;
 };
 
 // The keys outside the runs of letters, digits, F-keys and keypad digits.
 constexpr KeyPair NamedKeys[] = {
-    {SDLK_BACKSPACE, VkBack},
-    {SDLK_TAB, VkTab},
-    {SDLK_RETURN, VkReturn},
-    {SDLK_KP_ENTER, VkReturn},
-    {SDLK_LSHIFT, VkShift},
-    {SDLK_RSHIFT, VkShift},
-    {SDLK_LCTRL, VkControl},
-    {SDLK_RCTRL, VkControl},
-    {SDLK_PAUSE, VkPause},
-    {SDLK_CAPSLOCK, VkCapital},
-    {SDLK_ESCAPE, VkEscape},
-    {SDLK_SPACE, VkSpace},
-    {SDLK_PAGEUP, VkPrior},
-    {SDLK_PAGEDOWN, VkNext},
-    {SDLK_END, VkEnd},
-    {SDLK_HOME, VkHome},
-    {SDLK_LEFT, VkLeft},
-    {SDLK_UP, VkUp},
-    {SDLK_RIGHT, VkRight},
-    {SDLK_DOWN, VkDown},
-    {SDLK_PRINTSCREEN, VkSnapshot},
-    {SDLK_INSERT, VkInsert},
-    {SDLK_DELETE, VkDelete},
-    {SDLK_LGUI, VkLeftWindows},
-    {SDLK_RGUI, VkRightWindows},
-    {SDLK_APPLICATION, VkApps},
-    {SDLK_KP_MULTIPLY, VkMultiply},
-    {SDLK_KP_PLUS, VkAdd},
-    {SDLK_KP_MINUS, VkSubtract},
-    {SDLK_KP_PERIOD, VkDecimal},
-    {SDLK_KP_DIVIDE, VkDivide},
-    {SDLK_NUMLOCKCLEAR, VkNumLock},
-    {SDLK_SCROLLLOCK, VkScroll},
-    {SDLK_SEMICOLON, VkOemSemicolon},
-    {SDLK_EQUALS, VkOemPlus},
-    {SDLK_COMMA, VkOemComma},
-    {SDLK_MINUS, VkOemMinus},
-    {SDLK_PERIOD, VkOemPeriod},
-    {SDLK_SLASH, VkOemSlash},
-    {SDLK_BACKQUOTE, VkOemBackquote},
-    {SDLK_LEFTBRACKET, VkOemOpenBracket},
-    {SDLK_BACKSLASH, VkOemBackslash},
-    {SDLK_RIGHTBRACKET, VkOemCloseBracket},
-    {SDLK_QUOTE, VkOemQuote},
+    {SDLK_LEFT, KeyLeft},
+    {SDLK_RIGHT, KeyRight},
+    {SDLK_UP, KeyUp},
+    {SDLK_DOWN, KeyDown},
+    {SDLK_SPACE, KeySpace},
+    {SDLK_RETURN, KeyEnter},
+    {SDLK_TAB, KeyTab},
+    {SDLK_BACKSPACE, KeyBackspace},
+    {SDLK_ESCAPE, KeyEscape},
+    {SDLK_INSERT, KeyInsert},
+    {SDLK_DELETE, KeyDelete},
+    {SDLK_HOME, KeyHome},
+    {SDLK_END, KeyEnd},
+    {SDLK_PAGEUP, KeyPageUp},
+    {SDLK_PAGEDOWN, KeyPageDown},
+    {SDLK_KP_ENTER, KeyKeypadEnter},
+    {SDLK_KP_PLUS, KeyKeypadPlus},
+    {SDLK_KP_MINUS, KeyKeypadMinus},
+    {SDLK_KP_MULTIPLY, KeyKeypadMultiply},
+    {SDLK_KP_DIVIDE, KeyKeypadDivide},
+    {SDLK_LSHIFT, KeyLeftShift},
+    {SDLK_RSHIFT, KeyRightShift},
+    {SDLK_LCTRL, KeyLeftCtrl},
+    {SDLK_RCTRL, KeyRightCtrl},
+    {SDLK_LALT, KeyLeftAlt},
+    {SDLK_RALT, KeyRightAlt},
 };
 
-constexpr int FunctionKeyCount = 24;
+constexpr int FunctionKeyCount = KeyF24 - KeyF1 + 1;
 
 // SDL numbers F1 to F12 and F13 to F24 in two separate runs.
 int FunctionKeyNumber(SDL_Keycode key) {
@@ -85,45 +64,42 @@ int KeypadDigit(SDL_Keycode key) {
     return -1;
 }
 
-// With NumLock off Windows gives the keypad's digits and its point the codes of the keys printed
-// on them below the digit; SDL still names them by the digit.
-constexpr KeyPair KeypadWithoutNumLock[] = {
-    {SDLK_KP_0, VkInsert}, {SDLK_KP_1, VkEnd},   {SDLK_KP_2, VkDown},        {SDLK_KP_3, VkNext},
-    {SDLK_KP_4, VkLeft},   {SDLK_KP_5, VkClear}, {SDLK_KP_6, VkRight},       {SDLK_KP_7, VkHome},
-    {SDLK_KP_8, VkUp},     {SDLK_KP_9, VkPrior}, {SDLK_KP_PERIOD, VkDelete},
-};
-
-int PairedVirtualKey(std::span<const KeyPair> pairs, SDL_Keycode key) {
+Key PairedKey(std::span<const KeyPair> pairs, SDL_Keycode sdlKey) {
     for (const KeyPair& pair : pairs) {
-        if (pair.key == key) {
-            return pair.virtualKey;
+        if (pair.sdlKey == sdlKey) {
+            return pair.key;
         }
     }
-    return -1;
+    return NoKey;
+}
+
+Key KeyAfter(Key first, int steps) {
+    return static_cast<Key>(first + steps);
 }
 
 }  // namespace
 
-int VirtualKeyOf(const SDL_Keysym& keysym) {
-    const SDL_Keycode key = keysym.sym;
-    if ((keysym.mod & KMOD_NUM) == 0) {
-        if (const int code = PairedVirtualKey(KeypadWithoutNumLock, key); code >= 0) {
-            return code;
-        }
+Key KeyOf(const SDL_Keysym& keysym) {
+    const SDL_Keycode sdlKey = keysym.sym;
+    // SDL names the keypad's keys by their digit whatever NumLock says; the keys printed below the
+    // digits run in the digits' order.
+    const bool numLock = (keysym.mod & KMOD_NUM) != 0;
+    if (const int digit = KeypadDigit(sdlKey); digit >= 0) {
+        return KeyAfter(numLock ? KeyKeypad0 : KeyKeypadInsert, digit);
     }
-    if (key >= SDLK_a && key <= SDLK_z) {
-        return VkLetterA + (key - SDLK_a);
+    if (sdlKey == SDLK_KP_PERIOD) {
+        return numLock ? KeyKeypadPoint : KeyKeypadDelete;
     }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return VkDigit0 + (key - SDLK_0);
+    if (sdlKey >= SDLK_a && sdlKey <= SDLK_z) {
+        return KeyAfter(KeyA, sdlKey - SDLK_a);
     }
-    if (const int number = FunctionKeyNumber(key); number >= 0 && number < FunctionKeyCount) {
-        return VkF1 + number;
+    if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9) {
+        return KeyAfter(Key0, sdlKey - SDLK_0);
     }
-    if (const int digit = KeypadDigit(key); digit >= 0) {
-        return VkNumpad0 + digit;
+    if (const int number = FunctionKeyNumber(sdlKey); number >= 0 && number < FunctionKeyCount) {
+        return KeyAfter(KeyF1, number);
     }
-    return PairedVirtualKey(NamedKeys, key);
+    return PairedKey(NamedKeys, sdlKey);
 }
 
 bool IsSystemKey(const SDL_Keysym& keysym) {

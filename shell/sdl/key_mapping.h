@@ -1,14 +1,15 @@
-// Translation of SDL key events into the Windows virtual-key codes that the key state is indexed
-// by.
+// Translation of SDL key events into the game's keys, the ones a player binds.
 #pragma once
 
 #include <SDL2/SDL_keyboard.h>
 
-// The virtual-key code of an SDL key event, or -1 for a key that has none. The keypad's digits
-// and its point follow NumLock as on Windows: VK_NUMPAD0 to 9 and VK_DECIMAL with it on, the
-// arrows, Home, End, Page Up and Down, Insert, Delete and Clear with it off.
-int VirtualKeyOf(const SDL_Keysym& keysym);
+#include "session/key_names.h"
 
-// Keys that Windows delivers as system keys (any key while Alt is held, Alt itself and F10) never
-// reach the key state.
+// The key of an SDL key event, or NoKey for a key the game does not name. Letters go by the
+// layout's letter, the other keys by their place. The keypad's digits and its point follow NumLock
+// as on Windows: Keypad 0 to 9 and Keypad . with it on, the keys printed below them (Keypad Insert,
+// Keypad End, ...) with it off.
+Key KeyOf(const SDL_Keysym& keysym);
+
+// Keys that Windows delivers as system keys: any key while Alt is held, Alt itself and F10.
 bool IsSystemKey(const SDL_Keysym& keysym);

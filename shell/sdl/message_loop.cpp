@@ -86,11 +86,11 @@ bool HandleKey(const SDL_KeyboardEvent& event) {
     if (IsDisplaySwitchKey(event.keysym)) {
         return HandleSwitchKey(event);
     }
-    if (IsSystemKey(event.keysym)) {
+    const Key key = KeyOf(event.keysym);
+    if (IsSystemKey(event.keysym) && !SystemKeyReachesGame(key)) {
         return true;
     }
-    KeyboardKeyChanged(event.keysym.scancode, VirtualKeyOf(event.keysym), event.type == SDL_KEYDOWN,
-                       ReadTick());
+    KeyboardKeyChanged(event.keysym.scancode, key, event.type == SDL_KEYDOWN, ReadTick());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "session/shell_services.h"
 #include "shell/win32/frame_pacing.h"
 #include "shell/win32/game_window.h"
+#include "shell/win32/key_mapping.h"
 #include "shell/win32/message_loop.h"
 #include "shell/win32/switch_keys.h"
 
@@ -88,10 +89,15 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_KEYDOWN:
         case WM_KEYUP:
-            if (wParam < KeyCount) {
-                // The scan code (bits 16 to 23) and the extended bit (24) name the physical key.
-                KeyboardKeyChanged(static_cast<int>((lParam >> 16) & 0x1FF),
-                                   static_cast<int>(wParam), message == WM_KEYDOWN, ReadTick());
+            KeyboardKeyChanged(PhysicalKeyOf(lParam), KeyOf(wParam, lParam), message == WM_KEYDOWN,
+                               ReadTick());
+            return 0;
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+            // A bound Alt or F10 is the game's, and starts no menu loop.
+            if (const Key key = KeyOf(wParam, lParam); SystemKeyReachesGame(key)) {
+                KeyboardKeyChanged(PhysicalKeyOf(lParam), key, message == WM_SYSKEYDOWN,
+                                   ReadTick());
                 return 0;
             }
             break;

@@ -29,12 +29,12 @@ bool Down(int code) {
 }
 
 TEST_F(PadInputTest, AKeyIsDownWhileAnySourceHoldsIt) {
-    KeyboardKeyChanged(NoPhysicalKey, VkLeft, true, 10);
+    KeyboardKeyChanged(NoPhysicalKey, KeyLeft, true, 10);
     PadButtonChanged(1, PadButton::DpadLeft, true, 11);
     PadButtonChanged(1, PadButton::DpadLeft, false, 12);
     EXPECT_TRUE(Down(VkLeft)) << "a pad's release keeps the keyboard's Left";
     PadButtonChanged(1, PadButton::DpadLeft, true, 13);
-    KeyboardKeyChanged(NoPhysicalKey, VkLeft, false, 14);
+    KeyboardKeyChanged(NoPhysicalKey, KeyLeft, false, 14);
     EXPECT_TRUE(Down(VkLeft)) << "the keyboard's release keeps the pad's Left";
     PadStickMoved(2, -32768, 15);
     PadButtonChanged(1, PadButton::DpadLeft, false, 16);
