@@ -11,3 +11,17 @@ void ShowWarningBox(const char* text) {
     MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(ErrorCaption).c_str(),
                 MB_OK | MB_ICONWARNING);
 }
+
+void ReportSettingsProblems(const std::vector<std::string>& problems) {
+    if (problems.empty()) {
+        return;
+    }
+    std::string text;
+    for (const std::string& problem : problems) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += problem;
+    }
+    ShowWarningBox(text.c_str());
+}

@@ -1,14 +1,20 @@
-// The game's entry point on Windows: registers the window class, then lets the session run its
-// passes; the window of each pass is this shell's.
+// The game's entry point on Windows: registers the window class, reads the settings file, then lets
+// the session run its passes; the window of each pass is this shell's.
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "session/game_constants.h"
 #include "session/game_pass.h"
+#include "session/key_input.h"
+#include "session/settings.h"
 #include "shell/win32/error_report.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
+#include "shell/win32/settings_location.h"
 
 namespace {
 
@@ -56,7 +62,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         return ExitRegisterFailed;
     }
     std::atexit(RestoreDisplayAtExit);
-    const int status = RunGamePasses(true, WindowMode::SwitchedFullscreen);
+    Settings settings = DefaultSettings();
+    const std::string path = DefaultSettingsPath();
+    std::vector<std::string> problems;
+    if (!path.empty()) {
+        if (std::FILE* file = OpenFileForReading(path.c_str())) {
+            ReadSettingsFile(file, path, settings, problems);
+            std::fclose(file);
+        } else if (errno != ENOENT) {
+            NoteUnreadableSettingsFile(path, errno, problems);
+        }
+    }
+    ReportSettingsProblems(problems);
+    UseKeyBindings(settings.keys);
+    const int status = RunGamePasses(settings.startFullscreen, settings.fullscreenMode);
     UnregisterClassA(WindowClassName, instance);
     return status;
 }
