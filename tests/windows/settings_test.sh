@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The Windows game's settings file under Wine, on a private X server:
+# settings_test.sh SCENARIO READ_BOX_EXE, where
+#   keys-and-desktop  %APPDATA%\Quenvel2\settings.ini, as Notepad writes it (a byte-order mark,
+#                     CRLF), binds A and D to left and right and picks the desktop's fullscreen:
+#                     the window covers the screen at the desktop's 1024x768, a whole game is
+#                     played with A and D, Alt+Enter goes to a window and back keeping the game and
+#                     message 1025 to a window and back at the title, the display's mode never
+#                     changing; then Escape on the title (status 1)
+#   bad-lines         a file with bad lines, one of them quoting text that is not ASCII: one box
+#                     lists every problem, each naming the file and its line; once it is dismissed
+#                     the game starts with the file's good lines, and a switch shows no box again
+# READ_BOX_EXE (read_warning_box.exe) prints the text of the box. Each way out must leave the
+# desktop at 1024x768. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../lib/x_session.sh"
+source "$here/../lib/wine_session.sh"
+source "$here/../lib/wine_game.sh"
+source "$here/../lib/whole_game.sh"
+scenario=${1:?scenario}
+READ_BOX_EXE=${2:?read_warning_box.exe}
+skip_unless_built "$GAME_EXE" "$TOGGLE_EXE" "$READ_BOX_EXE"
+
+# The settings file at its default place in the prefix, and its name as the game finds it.
+settings_file() {
+  echo "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Quenvel2/settings.ini"
+}
+settings_name() {
+  echo "C:\\users\\$(id -un)\\AppData\\Roaming\\Quenvel2\\settings.ini"
+}
+
+# write_settings LINE...: the settings file with these lines, each ended by CRLF after a UTF-8
+# byte-order mark, as Notepad saves it.
+write_settings() {
+  mkdir -p "$(dirname "$(settings_file)")"
+  {
+    printf '\xef\xbb\xbf'
+    printf '%s\r\n' "$@"
+  } >"$(settings_file)"
+}
+
+# start_game_with ARGUMENT...: the game started as start_wine_game starts it, with arguments.
+start_game_with() {
+  mkdir -p "$RUN/work"
+  echo "not the game's" >"$RUN/work/temp"
+  printf '#!/bin/bash\ncd "%s" && exec wine "%s"' "$RUN/work" "$GAME_EXE" >"$RUN/game"
+  (($# == 0)) || printf ' %q' "$@" >>"$RUN/game"
+  chmod +x "$RUN/game"
+  GAME=$RUN/game
+  start_game
+}
+
+expect_status() {
+  wait_for_game_end
+  [[ $GAME_STATUS == "$1" ]] || fail "the game ended with status $GAME_STATUS, not $1"
+  display_mode_is 1024 768 || fail "the desktop was not given its 1024x768 mode back"
+  expect_work_directory_untouched
+}
+
+read_box() {
+  BOX_TEXT=$(wine "$READ_BOX_EXE") && [[ -n $BOX_TEXT ]]
+}
+
+# wait_for_box: the game's warning box is up; its text is in BOX_TEXT.
+wait_for_box() {
+  wait_until 20 "the warning box" find_window_into BOX "$BOX_CAPTION"
+  wait_until 10 "the warning box's text" read_box
+}
+
+dismiss_box() {
+  wait_until 10 "the keyboard focus on the box" focus_window "$BOX"
+  xdotool key Return
+  wait_until 10 "the box to go" window_is_gone "$BOX_CAPTION"
+}
+
+expect_no_box() {
+  window_is_gone "$BOX_CAPTION" || fail "a warning box is up: $(wine "$READ_BOX_EXE" || true)"
+}
+
+# expect_desktop_fullscreen: the game's window covers the whole screen at the desktop's own mode.
+expect_desktop_fullscreen() {
+  display_mode_is 1024 768 || fail "the display left the desktop's mode: $(xrandr | head -n1)"
+  expect_client_area 0 0 1024 768
+}
+
+expect_window() {
+  display_mode_is 1024 768 || fail "the display left the desktop's mode: $(xrandr | head -n1)"
+  read_client_area
+  ((CLIENT_WIDTH == 640 && CLIENT_HEIGHT == 480)) ||
+    fail "the window's client area is ${CLIENT_WIDTH}x$CLIENT_HEIGHT, not 640x480"
+}
+
+# The board and the piece of the settled game: what a window and the fullscreen show alike. The
+# score label is scaled into the screenshot from another size there, so its pixels differ.
+board_and_piece_are() {
+  shoot || return 1
+  local state
+  state=$(screen_state)
+  [[ ${state% *} == "${1% *}" ]]
+}
+
+keys_and_desktop() {
+  start_x_server xorg
+  use_wine_prefix
+  write_settings '[keys]' 'left = A' 'right = D' '' '[display]' 'fullscreen = desktop'
+  start_game_with
+  wait_for_game_window
+  wait_until 20 "the title in the desktop's fullscreen" title_is_shown
+  expect_desktop_fullscreen
+  play_whole_game a d
+
+  start_play "a game in play"
+  wait_for_settled_game "the game before Alt+Enter"
+  local state=$SETTLED
+  press_keys alt+Return
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the board and piece in the window" board_and_piece_are "$state"
+  expect_window
+  press_keys alt+Return
+  expect_switched_game alt+Return 1024 768 "$state"
+  expect_desktop_fullscreen
+
+  post_toggle
+  wait_for_game_window "$WINDOW"
+  wait_until 20 "the title in the window after message 1025" title_is_shown
+  expect_window
+  post_toggle
+  wait_for_game_window "$WINDOW"
+  wait_until 20 "the title in the desktop's fullscreen after message 1025" title_is_shown
+  expect_desktop_fullscreen
+
+  tap_key Escape
+  expect_status 1
+}
+
+# expect_box_line NUMBER TEXT: the box holds the problem of line NUMBER of the settings file, and it
+# quotes TEXT.
+expect_box_line() {
+  local name line
+  name=$(settings_name)
+  line=$(grep -F -- "$name:$1: " <<<"$BOX_TEXT") || fail "the box names no line $1: $BOX_TEXT"
+  [[ $line == "$name:$1: "*"'$2'"* ]] || fail "the box's line $1 does not quote '$2': $line"
+}
+
+bad_lines() {
+  start_x_server xorg
+  use_wine_prefix
+  write_settings '[keys]' 'left = Föö' '' '[display]' 'start = window' 'colour = red'
+  start_game_with
+  wait_for_box
+  [[ -z $(find_window "$GAME_WINDOW_CAPTION") ]] || fail "the game window opened before the box"
+  (($(wc -l <<<"$BOX_TEXT") == 2)) || fail "the box does not hold two lines: $BOX_TEXT"
+  expect_box_line 2 Föö
+  expect_box_line 6 colour
+  dismiss_box
+
+  wait_for_game_window
+  wait_until 20 "the title in the window after the box" title_is_shown
+  expect_window
+  press_keys alt+Return
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the 640x480 mode after Alt+Enter" display_mode_is 640 480
+  wait_until 20 "the title in the fullscreen mode" title_is_shown
+  expect_no_box
+  tap_key Escape
+  expect_status 1
+}
+
+case $scenario in
+  keys-and-desktop) keys_and_desktop ;;
+  bad-lines) bad_lines ;;
+  *) fail "unknown scenario $scenario" ;;
+esac
+echo "PASS: $scenario"
