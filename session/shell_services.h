@@ -2,6 +2,10 @@
 // SDL on Linux or Win32 on Windows: each shell defines these, a test its own stand-ins.
 #pragma once
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "game/tick.h"
 #include "session/window_mode.h"
 
@@ -22,3 +26,9 @@ void CloseGameWindow();
 void ShowWarningBox(const char* text);
 // Tells that the start-up build failed, as the platform reports a failure of its own.
 void ReportFailedBuild();
+
+// Opens the file at the UTF-8 path to read its bytes; nullptr, with errno telling why, when it
+// cannot.
+std::FILE* OpenFileForReading(const char* utf8Path);
+// Tells the player the settings file's problems, one line each, once at start, before any window.
+void ReportSettingsProblems(const std::vector<std::string>& problems);

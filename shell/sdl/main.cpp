@@ -1,17 +1,22 @@
-// The game's entry point on Linux: answers its command line, starts SDL's video, then lets the
-// session run its passes; the window of each pass is this shell's.
+// The game's entry point on Linux: answers its command line, reads the settings file, starts SDL's
+// video, then lets the session run its passes; the window of each pass is this shell's.
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "session/command_line.h"
 #include "session/game_constants.h"
 #include "session/game_pass.h"
-#include "shell/sdl/command_line.h"
+#include "session/shell_services.h"
+#include "session/start_up.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/game_window.h"
 #include "shell/sdl/message_loop.h"
+#include "shell/sdl/settings_location.h"
 #include "shell/sdl/shell_signals.h"
 #include "shell/sdl/x11_window_events.h"
 
@@ -71,10 +76,16 @@ bool StartVideo() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The command line is answered before any window opens.
+    // The command line and the settings file are answered before any window opens.
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.action != CommandLineAction::Play) {
-        return AnswerCommandLine(commandLine, stdout, stderr);
+        return AnswerCommandLine(commandLine, SettingsPlaceText, stdout, stderr);
+    }
+    Settings settings;
+    const std::string defaultSettingsPath =
+        DefaultSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (!ReadStartSettings(commandLine, defaultSettingsPath.c_str(), stderr, settings)) {
+        return ExitBadCommandLine;
     }
     // A software OpenGL (Mesa) allocates and frees megabytes of drawing memory in every frame; kept
     // in the process rather than handed back to the system, it spares each frame the page faults
@@ -85,13 +96,23 @@ int main(int argc, char** argv) {
         TryWarningBox(VideoFailedText);
         return ExitRegisterFailed;
     }
-    const int status = RunGamePasses(gameWindow.fullscreen, WindowMode::SwitchedFullscreen);
+    const int status = PlayWithSettings(settings);
     SDL_Quit();
     videoStarted = false;
     if (const int signalNumber = PendingTermination(); signalNumber != 0) {
         EndBySignal(signalNumber);
     }
     return status;
+}
+
+std::FILE* OpenFileForReading(const char* utf8Path) {
+    return std::fopen(utf8Path, "rb");
+}
+
+void ReportSettingsProblems(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    }
 }
 
 bool OpenGameWindow(WindowMode mode) {

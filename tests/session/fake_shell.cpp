@@ -39,3 +39,11 @@ void ShowWarningBox(const char* text) {
 void ReportFailedBuild() {
     ++fakeShell.failedBuildReports;
 }
+
+std::FILE* OpenFileForReading(const char* utf8Path) {
+    return std::fopen(utf8Path, "rb");
+}
+
+void ReportSettingsProblems(const std::vector<std::string>& problems) {
+    fakeShell.settingsReports.push_back(problems);
+}

@@ -23,6 +23,8 @@ struct FakeShell {
     int windowsClosed = 0;
     std::vector<std::string> warnings;
     int failedBuildReports = 0;
+    // Each report of the settings file's problems.
+    std::vector<std::vector<std::string>> settingsReports;
 };
 
 // A fresh shell for every test: the fixture replaces it.

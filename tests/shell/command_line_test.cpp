@@ -1,4 +1,4 @@
-// Tests of what the Linux game makes of its command line and what it prints in answer.
+// Tests of what the game makes of its command line and what it prints in answer.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/sdl/command_line.h"
+#include "session/command_line.h"
+#include "session/key_names.h"
 
 namespace {
 
@@ -38,9 +39,10 @@ Answer AnswerOf(const CommandLine& commandLine) {
     std::size_t writtenSize = 0;
     std::FILE* out = open_memstream(&written, &writtenSize);
     std::FILE* err = std::tmpfile();
-    const int status = AnswerCommandLine(commandLine, out, err);
+    const int status = AnswerCommandLine(commandLine, "PLACE", out, err);
     if (commandLine.action != CommandLineAction::PrintHelp &&
-        commandLine.action != CommandLineAction::PrintVersion) {
+        commandLine.action != CommandLineAction::PrintVersion &&
+        commandLine.action != CommandLineAction::ListKeys) {
         std::fclose(out);
     }
     Answer answer{status, std::string(written, writtenSize), Contents(err)};
@@ -53,48 +55,78 @@ Answer AnswerOf(const CommandLine& commandLine) {
 Answer AnswerOnFullDevice(const CommandLine& commandLine) {
     std::FILE* out = std::fopen("/dev/full", "w");
     std::FILE* err = std::tmpfile();
-    Answer answer{AnswerCommandLine(commandLine, out, err), "", Contents(err)};
+    Answer answer{AnswerCommandLine(commandLine, "PLACE", out, err), "", Contents(err)};
     std::fclose(err);
     return answer;
 }
 
 TEST(CommandLineTest, ReadsEachArgumentList) {
+    using enum CommandLineAction;
+    using enum StartChoice;
     const struct {
         std::vector<const char*> arguments;
         CommandLineAction action;
         const char* refused;
+        const char* settingsPath;
+        StartChoice start;
     } cases[] = {
-        {{}, CommandLineAction::Play, nullptr},
-        {{"--help"}, CommandLineAction::PrintHelp, nullptr},
-        {{"--version"}, CommandLineAction::PrintVersion, nullptr},
-        {{"-h"}, CommandLineAction::RefuseUnknown, "-h"},
-        {{"--HELP"}, CommandLineAction::RefuseUnknown, "--HELP"},
-        {{"--help="}, CommandLineAction::RefuseUnknown, "--help="},
-        {{""}, CommandLineAction::RefuseUnknown, ""},
-        {{"play", "--help"}, CommandLineAction::RefuseExtra, nullptr},
-        {{"--help", "--version"}, CommandLineAction::RefuseExtra, nullptr},
-        {{"--version", "extra"}, CommandLineAction::RefuseExtra, nullptr},
+        {{}, Play, nullptr, nullptr, AsSettingsSay},
+        {{"--help"}, PrintHelp, nullptr, nullptr, AsSettingsSay},
+        {{"--version"}, PrintVersion, nullptr, nullptr, AsSettingsSay},
+        {{"--list-keys"}, ListKeys, nullptr, nullptr, AsSettingsSay},
+        {{"--window"}, Play, nullptr, nullptr, Window},
+        {{"--fullscreen"}, Play, nullptr, nullptr, Fullscreen},
+        {{"--window", "--fullscreen"}, Play, nullptr, nullptr, Fullscreen},
+        {{"--fullscreen", "--window"}, Play, nullptr, nullptr, Window},
+        {{"--settings", "my.ini"}, Play, nullptr, "my.ini", AsSettingsSay},
+        {{"--settings=my.ini", "--window"}, Play, nullptr, "my.ini", Window},
+        {{"--settings", "a.ini", "--settings=b.ini"}, Play, nullptr, "b.ini", AsSettingsSay},
+        // The word after --settings is its file, whatever it looks like.
+        {{"--settings", "--window"}, Play, nullptr, "--window", AsSettingsSay},
+        {{"--settings"}, RefuseNoFileName, "--settings", nullptr, AsSettingsSay},
+        {{"--window", "--settings", ""}, RefuseNoFileName, "--settings", nullptr, AsSettingsSay},
+        {{"--settings="}, RefuseNoFileName, "--settings=", nullptr, AsSettingsSay},
+        {{"-h"}, RefuseUnknown, "-h", nullptr, AsSettingsSay},
+        {{"--HELP"}, RefuseUnknown, "--HELP", nullptr, AsSettingsSay},
+        {{"--help="}, RefuseUnknown, "--help=", nullptr, AsSettingsSay},
+        {{"--windowed"}, RefuseUnknown, "--windowed", nullptr, AsSettingsSay},
+        {{"--settingsfile"}, RefuseUnknown, "--settingsfile", nullptr, AsSettingsSay},
+        {{""}, RefuseUnknown, "", nullptr, AsSettingsSay},
+        {{"--window", "play"}, RefuseUnknown, "play", nullptr, AsSettingsSay},
+        {{"play", "--help"}, RefuseUnknown, "play", nullptr, AsSettingsSay},
+        {{"--help", "--version"}, RefuseCombined, "--help", nullptr, AsSettingsSay},
+        {{"--window", "--list-keys"}, RefuseCombined, "--list-keys", nullptr, AsSettingsSay},
+        {{"--version", "extra"}, RefuseCombined, "--version", nullptr, AsSettingsSay},
     };
     for (const auto& entry : cases) {
         const CommandLine commandLine = Read(entry.arguments);
-        const std::string shown = entry.arguments.empty() ? "(none)" : entry.arguments[0];
-        EXPECT_EQ(commandLine.action, entry.action) << shown;
-        if (entry.refused != nullptr) {
-            EXPECT_STREQ(commandLine.refusedArgument, entry.refused) << shown;
+        std::string shown;
+        for (const char* argument : entry.arguments) {
+            shown += std::string(" '") + argument + "'";
         }
+        EXPECT_EQ(commandLine.action, entry.action) << shown;
+        EXPECT_STREQ(commandLine.refusedArgument, entry.refused) << shown;
+        EXPECT_STREQ(commandLine.settingsPath, entry.settingsPath) << shown;
+        EXPECT_EQ(commandLine.start, entry.start) << shown;
     }
 }
 
-TEST(CommandLineTest, HelpSaysWhatTheGameIsItsKeysHowGameOverIsLeftTheToggleAndTheStatuses) {
+TEST(CommandLineTest, HelpSaysWhatTheGameIsItsKeysOptionsSettingsToggleAndStatuses) {
     const Answer answer = AnswerOf(Read({"--help"}));
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.err, "");
-    for (const char* part : {"falling-tile puzzle", "Space", "Left, Right", "Escape",
-                             "kill -USR1 <pid>", "Exit status", "  1    Escape on the title",
-                             "The game-over screen holds for 10 seconds; then Space goes back to "
-                             "the title (a Space\nreleased during the hold is spent). Escape "
-                             "leaves it at any time.",
-                             "  255  the window system could not start"}) {
+    for (const char* part :
+         {"falling-tile puzzle", "Space", "Left, Right", "Escape",
+          "the D-pad and the left stick act as Left and Right, A and Start as "
+          "Space, Back as\nEscape.",
+          "--settings FILE", "--window", "--fullscreen", "--list-keys",
+          "read at start, when it is there, from\nPLACE.\nThe game only reads it.",
+          "  [keys]\n  left  = Left, A", "fullscreen = desktop", "kill -USR1 <pid>", "Exit status",
+          "  1    Escape on the title",
+          "The game-over screen holds for 10 seconds; then Space goes back to "
+          "the title (a Space\nreleased during the hold is spent). Escape "
+          "leaves it at any time.",
+          "  255  the window system could not start"}) {
         EXPECT_NE(answer.out.find(part), std::string::npos) << part;
     }
 }
@@ -106,15 +138,31 @@ TEST(CommandLineTest, VersionIsTheProjectsOnOneLine) {
     EXPECT_EQ(answer.err, "");
 }
 
+TEST(CommandLineTest, ListKeysPrintsEveryKeyNameOneALineInTheTablesOrder) {
+    const Answer answer = AnswerOf(Read({"--list-keys"}));
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.err, "");
+    std::string expected;
+    for (int key = NoKey + 1; key < KeyNameCount; ++key) {
+        expected += std::string(NameOfKey(static_cast<Key>(key))) + "\n";
+    }
+    EXPECT_EQ(answer.out, expected);
+    EXPECT_EQ(answer.out.substr(0, 4), "A\nB\n");
+    EXPECT_NE(answer.out.find("\nPage Up\nPage Down\nKeypad 0\n"), std::string::npos);
+    EXPECT_EQ(answer.out.substr(answer.out.size() - 20), "\nLeft Alt\nRight Alt\n");
+}
+
 TEST(CommandLineTest, RefusalIsOneLineOnStderrWithStatus2) {
     const char* const hint = "; quenvel2 --help lists what it takes\n";
     const struct {
         std::vector<const char*> arguments;
         std::string line;
     } cases[] = {
-        {{"--fullscreen"}, "quenvel2: unknown argument '--fullscreen'"},
-        {{"--help", "--version"}, "quenvel2: expected one argument at most, got 2"},
-        {{"play", "--help", "x"}, "quenvel2: expected one argument at most, got 3"},
+        {{"--windowed"}, "quenvel2: unknown argument '--windowed'"},
+        {{"--help", "--version"}, "quenvel2: --help takes no other argument"},
+        {{"--window", "--list-keys"}, "quenvel2: --list-keys takes no other argument"},
+        {{"--settings"}, "quenvel2: --settings needs a file name"},
+        {{"--settings="}, "quenvel2: --settings needs a file name"},
         {{"two\nlines"}, "quenvel2: unknown argument 'two\\nlines'"},
         {{"\x1b[31mred\x7f"}, "quenvel2: unknown argument '\\x1b[31mred\\x7f'"},
         {{"tab\tcr\r\\"}, "quenvel2: unknown argument 'tab\\tcr\\r\\\\'"},
@@ -129,7 +177,7 @@ TEST(CommandLineTest, RefusalIsOneLineOnStderrWithStatus2) {
 }
 
 TEST(CommandLineTest, AnAnswerThatCannotBeWrittenIsOneLineOnStderrWithStatus2) {
-    for (const char* argument : {"--help", "--version"}) {
+    for (const char* argument : {"--help", "--version", "--list-keys"}) {
         const Answer answer = AnswerOnFullDevice(Read({argument}));
         EXPECT_EQ(answer.status, 2) << argument;
         EXPECT_EQ(answer.err, "quenvel2: writing to stdout failed: No space left on device\n")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real game answers --help and --version and refuses anything else before it opens a window:
-# with no display at all it never reaches the video, which would end it with status 255. An answer
-# that cannot be written (a full device, a closed stdout) ends it with status 2 and one line.
+# The real game answers --help, --version and --list-keys, and refuses a bad command line or a
+# --settings file that does not exist, before it opens a window: with no display at all it never
+# reaches the video, which would end it with status 255. An answer that cannot be written (a full
+# device, a closed stdout) ends it with status 2 and one line.
 set -euo pipefail
 run=$(mktemp -d "${TMPDIR:-/tmp}/quenvel2-command-line.XXXXXX")
 trap 'rm -rf "$run"' EXIT
@@ -26,6 +27,13 @@ run_game --version
 [[ $STATUS -eq 0 ]] || fail "--version ended with status $STATUS"
 grep -qxE "quenvel2 [0-9]+\.[0-9]+\.[0-9]+" "$run/out" || fail "--version printed: $(cat "$run/out")"
 
+run_game --list-keys
+[[ $STATUS -eq 0 ]] || fail "--list-keys ended with status $STATUS"
+[[ $(head -n 1 "$run/out") == A && $(tail -n 1 "$run/out") == "Right Alt" ]] ||
+  fail "--list-keys printed: $(head -n 3 "$run/out")"
+grep -qx "Keypad Page Down" "$run/out" || fail "--list-keys printed no 'Keypad Page Down'"
+[[ ! -s $run/err ]] || fail "--list-keys wrote to stderr: $(cat "$run/err")"
+
 # refused LINE ARGUMENTS...: the game refuses the arguments with status 2, nothing on stdout and
 # LINE, the one line on stderr, up to the hint that follows it.
 refused() {
@@ -40,11 +48,14 @@ refused() {
 }
 refused "quenvel2: unknown argument '--windowed'" --windowed
 refused "quenvel2: unknown argument '-h'" -h
-refused "quenvel2: expected one argument at most, got 2" --help --version
+refused "quenvel2: --help takes no other argument" --help --version
+refused "quenvel2: --settings needs a file name" --window --settings
+refused "quenvel2: the settings file '/nonexistent' does not exist" --settings /nonexistent
+refused "quenvel2: the settings file '$run/none.ini' does not exist" --settings="$run/none.ini" --window
 refused "quenvel2: unknown argument 'two\\nlines\\x1b'" $'two\nlines\e'
 
 # An answer that cannot be written: stdout on a full device, and stdout closed.
-for argument in --help --version; do
+for argument in --help --version --list-keys; do
   for target in full closed; do
     STATUS=0
     if [[ $target == full ]]; then

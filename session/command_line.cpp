@@ -1,0 +1,201 @@
+// What the game makes of its command line: play (with which settings file and start), print its
+// help, its version or the key names, or refuse.
+#include "session/command_line.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "session/key_names.h"
+
+namespace {
+
+// The help up to the settings file's place, which each build names, and after it.
+constexpr const char* HelpBeforePlace =
+    "Usage: quenvel2 [--settings FILE] [--window | --fullscreen]\n"
+    "       quenvel2 --help | --version | --list-keys\n"
+    "\n"
+    "Quenvel2 " QUENVEL2_VERSION
+    ", a falling-tile puzzle game. A piece of three numbered tiles hangs above\n"
+    "a board of 10 by 10 cells; each tile of a dropped piece falls on its own. A group of equal\n"
+    "tiles touching edge to edge clears when it holds at least as many tiles as their value\n"
+    "(a single 1, two 2s, ... five 5s), scoring a point a tile; the tiles above fall and new\n"
+    "groups chain. The game ends when a tile meets a full column.\n"
+    "The game-over screen holds for 10 seconds; then Space goes back to the title (a Space\n"
+    "released during the hold is spent). Escape leaves it at any time.\n"
+    "\n"
+    "Keys (the settings file may give Left, Right, Space and Escape other keys):\n"
+    "  Space        on the title, start a game; in play, drop the piece\n"
+    "  Left, Right  move the piece one column; it wraps around at the edges\n"
+    "  Escape       end the game; on the title, quit\n"
+    "  Alt+Enter    switch between fullscreen and a window; the game goes on\n"
+    "  F11          the same\n"
+    "Game pads: the D-pad and the left stick act as Left and Right, A and Start as Space, Back as\n"
+    "Escape.\n"
+    "\n"
+    "Options:\n"
+    "  --settings FILE  read the settings from FILE (also --settings=FILE)\n"
+    "  --window         start in a 640x480 window, whatever the settings say\n"
+    "  --fullscreen     start fullscreen, whatever the settings say\n"
+    "  --list-keys      print the names of the keys the settings file takes, one a line\n"
+    "  --help           print this help\n"
+    "  --version        print the version\n"
+    "Of --window and --fullscreen the last given wins, and so does the last --settings.\n"
+    "\n"
+    "The settings file is read at start, when it is there, from\n";
+
+constexpr const char* HelpAfterPlace =
+    ".\nThe game only reads it. For example:\n"
+    "  [keys]\n"
+    "  left  = Left, A          # each line replaces that action's keys\n"
+    "  right = Right, D\n"
+    "  drop  = Space, Down\n"
+    "  quit  = Escape\n"
+    "  [display]\n"
+    "  fullscreen = desktop     # at the desktop's own mode; switch (the default): 640x480\n"
+    "  start = window           # or fullscreen (the default)\n"
+    "A problem in the file is told at start, and the game goes on with the defaults for it.\n"
+    "\n"
+    "Without settings the game starts fullscreen at 640x480, or in a window where the display\n"
+    "has no such mode.\n"
+    "kill -USR1 <pid> switches between fullscreen and a window and restarts at the title.\n"
+    "\n"
+    "Exit status:\n"
+    "  0    the window was closed, or --help, --version or --list-keys\n"
+    "  1    Escape on the title\n"
+    "  2    a bad command line, a --settings file that does not exist, an answer that could not\n"
+    "       be written, or the window, its OpenGL context or the start-up build failed\n"
+    "  255  the window system could not start\n";
+
+constexpr const char* VersionText = "quenvel2 " QUENVEL2_VERSION "\n";
+
+// Fault mended: see docs/behaviour.md, "A help that cannot be written is no success".
+// Writes the text and closes out: a write that fails may show only at the flush or at the close,
+// which are both checked. A failure is told in one line on err.
+int WriteAnswer(const char* text, std::FILE* out, std::FILE* err) {
+    errno = 0;
+    std::fputs(text, out);
+    const bool flushed = std::fflush(out) == 0 && std::ferror(out) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (flushed && closed) {
+        return ExitAnswered;
+    }
+    const int cause = flushed ? errno : flushError;
+    std::fprintf(err, "quenvel2: writing to stdout failed: %s\n",
+                 std::strerror(cause != 0 ? cause : EIO));
+    return ExitBadCommandLine;
+}
+
+// Every key name, one a line, in the order of the table.
+std::string KeyNameList() {
+    std::string text;
+    for (int key = NoKey + 1; key < KeyNameCount; ++key) {
+        text += NameOfKey(static_cast<Key>(key));
+        text += '\n';
+    }
+    return text;
+}
+
+bool IsAnswer(const char* argument) {
+    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "--version") == 0 ||
+           std::strcmp(argument, "--list-keys") == 0;
+}
+
+CommandLine Refusal(CommandLineAction action, const char* argument) {
+    return {action, argument, nullptr, StartChoice::AsSettingsSay};
+}
+
+constexpr const char* SettingsOption = "--settings";
+constexpr const char* SettingsOptionWithValue = "--settings=";
+
+}  // namespace
+
+void PrintEscaped(const char* text, std::FILE* err) {
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        switch (byte) {
+            case '\\':
+                std::fputs("\\\\", err);
+                break;
+            case '\n':
+                std::fputs("\\n", err);
+                break;
+            case '\r':
+                std::fputs("\\r", err);
+                break;
+            case '\t':
+                std::fputs("\\t", err);
+                break;
+            default:
+                if (byte < 0x20 || byte == 0x7f) {
+                    std::fprintf(err, "\\x%02x", byte);
+                } else {
+                    std::fputc(byte, err);
+                }
+        }
+    }
+}
+
+CommandLine ReadCommandLine(int argumentCount, const char* const* arguments) {
+    CommandLine commandLine{CommandLineAction::Play, nullptr, nullptr, StartChoice::AsSettingsSay};
+    for (int index = 1; index < argumentCount; ++index) {
+        const char* argument = arguments[index];
+        if (IsAnswer(argument)) {
+            if (argumentCount > 2) {
+                return Refusal(CommandLineAction::RefuseCombined, argument);
+            }
+            commandLine.action = std::strcmp(argument, "--help") == 0 ? CommandLineAction::PrintHelp
+                                 : std::strcmp(argument, "--version") == 0
+                                     ? CommandLineAction::PrintVersion
+                                     : CommandLineAction::ListKeys;
+        } else if (std::strcmp(argument, "--window") == 0) {
+            commandLine.start = StartChoice::Window;
+        } else if (std::strcmp(argument, "--fullscreen") == 0) {
+            commandLine.start = StartChoice::Fullscreen;
+        } else if (std::strcmp(argument, SettingsOption) == 0) {
+            if (index + 1 >= argumentCount || arguments[index + 1][0] == '\0') {
+                return Refusal(CommandLineAction::RefuseNoFileName, argument);
+            }
+            commandLine.settingsPath = arguments[++index];
+        } else if (std::strncmp(argument, SettingsOptionWithValue,
+                                std::strlen(SettingsOptionWithValue)) == 0) {
+            const char* path = argument + std::strlen(SettingsOptionWithValue);
+            if (path[0] == '\0') {
+                return Refusal(CommandLineAction::RefuseNoFileName, argument);
+            }
+            commandLine.settingsPath = path;
+        } else {
+            return Refusal(CommandLineAction::RefuseUnknown, argument);
+        }
+    }
+    return commandLine;
+}
+
+int AnswerCommandLine(const CommandLine& commandLine, const char* settingsPlace, std::FILE* out,
+                      std::FILE* err) {
+    switch (commandLine.action) {
+        case CommandLineAction::PrintHelp:
+            return WriteAnswer(
+                (std::string(HelpBeforePlace) + settingsPlace + HelpAfterPlace).c_str(), out, err);
+        case CommandLineAction::PrintVersion:
+            return WriteAnswer(VersionText, out, err);
+        case CommandLineAction::ListKeys:
+            return WriteAnswer(KeyNameList().c_str(), out, err);
+        case CommandLineAction::RefuseUnknown:
+            std::fputs("quenvel2: unknown argument '", err);
+            PrintEscaped(commandLine.refusedArgument, err);
+            std::fprintf(err, "'%s", RefusalHint);
+            return ExitBadCommandLine;
+        case CommandLineAction::RefuseCombined:
+            std::fprintf(err, "quenvel2: %s takes no other argument%s", commandLine.refusedArgument,
+                         RefusalHint);
+            return ExitBadCommandLine;
+        case CommandLineAction::RefuseNoFileName:
+            std::fprintf(err, "quenvel2: %s needs a file name%s", SettingsOption, RefusalHint);
+            return ExitBadCommandLine;
+        case CommandLineAction::Play:
+            break;
+    }
+    return ExitAnswered;
+}
