@@ -12,6 +12,7 @@ void ShowWarningBox(const char* text) {
                 MB_OK | MB_ICONWARNING);
 }
 
+// All the lines in one box, so that the player dismisses it once.
 void ReportSettingsProblems(const std::vector<std::string>& problems) {
     if (problems.empty()) {
         return;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "session/shell_services.h"
 #include "shell/win32/wide_text.h"
 
 namespace {
