@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Windows game's settings file under Wine, on a private X server:
+# The Windows game's settings file and command line under Wine, on a private X server:
 # settings_test.sh SCENARIO READ_BOX_EXE, where
 #   keys-and-desktop  %APPDATA%\Quenvel2\settings.ini, as Notepad writes it (a byte-order mark,
 #                     CRLF), binds A and D to left and right and picks the desktop's fullscreen:
@@ -7,11 +7,19 @@
 #                     played with A and D, Alt+Enter goes to a window and back keeping the game and
 #                     message 1025 to a window and back at the title, the display's mode never
 #                     changing; then Escape on the title (status 1)
+#   start-mode        `start` and the --window and --fullscreen that override it: each opens its
+#                     window with no box, then Escape on the title (status 1)
 #   bad-lines         a file with bad lines, one of them quoting text that is not ASCII: one box
 #                     lists every problem, each naming the file and its line; once it is dismissed
 #                     the game starts with the file's good lines, and a switch shows no box again
+#   refused           a command line the game refuses (--settings naming a missing file, with or
+#                     without a file name, an unknown argument): one box with its one line, no game
+#                     window, status 2
+#   printed           --help, --version and --list-keys write to the standard output, no window
+#                     and status 0; the key names are the Linux game's, in the same order
 # READ_BOX_EXE (read_warning_box.exe) prints the text of the box. Each way out must leave the
-# desktop at 1024x768. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment.
+# desktop at 1024x768. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment,
+# and GAME, the Linux game, for printed.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../lib/x_session.sh"
@@ -134,6 +142,38 @@ keys_and_desktop() {
   expect_status 1
 }
 
+# Each case: the `start` line of the file, the command line, and the mode the window opens in.
+readonly START_CASES=(
+  "start = window||window"
+  "start = fullscreen|--window|window"
+  "start = window|--fullscreen|switched"
+)
+
+start_mode() {
+  start_x_server xorg
+  use_wine_prefix
+  local case start arguments expected
+  for case in "${START_CASES[@]}"; do
+    IFS='|' read -r start arguments expected <<<"$case"
+    echo "case: '$start' and '$arguments'"
+    write_settings '[display]' "$start"
+    # shellcheck disable=SC2086 # the arguments are words
+    start_game_with $arguments
+    # The window of the game before has gone, and its id may come back.
+    wait_for_game_window
+    wait_until 20 "the title ('$start' and '$arguments')" title_is_shown
+    expect_no_box
+    if [[ $expected == window ]]; then
+      expect_window
+    else
+      wait_until 10 "the 640x480 mode ('$start' and '$arguments')" display_mode_is 640 480
+      expect_client_area 0 0 640 480
+    fi
+    tap_key Escape
+    expect_status 1
+  done
+}
+
 # expect_box_line NUMBER TEXT: the box holds the problem of line NUMBER of the settings file, and it
 # quotes TEXT.
 expect_box_line() {
@@ -167,9 +207,72 @@ bad_lines() {
   expect_status 1
 }
 
+# Each case: what the box's one line must hold, then the arguments, all separated by |. The line
+# shows a file's name as it shows any argument, its backslashes doubled.
+refused_cases() {
+  local missing="Z:${RUN//\//\\}\\no such folder\\réglages.ini" long
+  long=$(printf 'long%.0s' {1..2000})
+  REFUSED_CASES=(
+    "'${missing//\\/\\\\}'|--settings|$missing"
+    "--settings|--settings"
+    "'--windowed'|--windowed"
+    # Longer than the buffer of the pipe the line goes through on its way to the box.
+    "'--$long'|--$long"
+  )
+}
+
+refused() {
+  start_x_server xvfb
+  use_wine_prefix
+  refused_cases
+  local case expected arguments
+  for case in "${REFUSED_CASES[@]}"; do
+    IFS='|' read -r -a arguments <<<"$case"
+    expected=${arguments[0]}
+    arguments=("${arguments[@]:1}")
+    echo "case: ${arguments[*]}"
+    start_game_with "${arguments[@]}"
+    wait_for_box
+    [[ $BOX_TEXT != *$'\n'* ]] || fail "the box for '${arguments[*]}' holds more than a line: $BOX_TEXT"
+    [[ $BOX_TEXT == *"$expected"* ]] ||
+      fail "the box for '${arguments[*]}' does not name $expected: $BOX_TEXT"
+    [[ -z $(find_window "$GAME_WINDOW_CAPTION") ]] || fail "'${arguments[*]}' opened the game window"
+    dismiss_box
+    expect_status 2
+  done
+}
+
+# expect_printed ARGUMENT EXPECTED-FILE: the game writes the file's text on its standard output
+# (each line ended by CRLF, as Windows programs write text), opens no window and ends with status 0.
+expect_printed() {
+  local status=0
+  wine "$GAME_EXE" "$1" >"$RUN/printed" 2>"$RUN/game.err" || status=$?
+  ((status == 0)) || fail "$1 ended with status $status"
+  tr -d '\r' <"$RUN/printed" | cmp -s - "$2" || fail "$1 printed: $(cat "$RUN/printed")"
+  [[ -z $(find_window "$GAME_WINDOW_CAPTION") ]] || fail "$1 opened the game window"
+  expect_no_box
+}
+
+printed() {
+  [[ -x ${GAME:-} ]] || skip "no Linux game to compare with"
+  start_x_server xvfb
+  use_wine_prefix
+  local linux=$GAME
+  "$linux" --list-keys >"$RUN/keys" || fail "the Linux game did not list its keys"
+  expect_printed --list-keys "$RUN/keys"
+  "$linux" --version >"$RUN/version" || fail "the Linux game did not print its version"
+  expect_printed --version "$RUN/version"
+  wine "$GAME_EXE" --help >"$RUN/help" 2>"$RUN/game.err" || fail "--help did not end with status 0"
+  grep -q '^Usage: quenvel2 ' "$RUN/help" || fail "--help printed no usage: $(cat "$RUN/help")"
+  grep -q -- '--list-keys' "$RUN/help" || fail "--help does not tell of --list-keys"
+}
+
 case $scenario in
   keys-and-desktop) keys_and_desktop ;;
+  start-mode) start_mode ;;
   bad-lines) bad_lines ;;
+  refused) refused ;;
+  printed) printed ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 echo "PASS: $scenario"
