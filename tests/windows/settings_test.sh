@@ -7,11 +7,14 @@
 #                     played with A and D, Alt+Enter goes to a window and back keeping the game and
 #                     message 1025 to a window and back at the title, the display's mode never
 #                     changing; then Escape on the title (status 1)
-#   start-mode        `start` and the --window and --fullscreen that override it: each opens its
-#                     window with no box, then Escape on the title (status 1)
+#   start-mode        `start` and the --window and --fullscreen that override it, and a file that
+#                     --settings names: each opens its window with no box, then Escape on the title
+#                     (status 1)
 #   bad-lines         a file with bad lines, one of them quoting text that is not ASCII: one box
 #                     lists every problem, each naming the file and its line; once it is dismissed
-#                     the game starts with the file's good lines, and a switch shows no box again
+#                     the game starts with the file's good lines, and a switch shows no box again;
+#                     then a folder in the file's place: one box saying it cannot be read, and the
+#                     game as without settings
 #   refused           a command line the game refuses (--settings naming a missing file, with or
 #                     without a file name, an unknown argument): one box with its one line, no game
 #                     window, status 2
@@ -142,16 +145,23 @@ keys_and_desktop() {
   expect_status 1
 }
 
-# Each case: the `start` line of the file, the command line, and the mode the window opens in.
-readonly START_CASES=(
-  "start = window||window"
-  "start = fullscreen|--window|window"
-  "start = window|--fullscreen|switched"
-)
+# Each case: the `start` line of the file at the default place, the command line, and the mode the
+# window opens in. NAMED is another file, with a name that is not ASCII, saying start = window.
+start_cases() {
+  NAMED="Z:${RUN//\//\\}\\réglages.ini"
+  printf '[display]\r\nstart = window\r\n' >"$RUN/réglages.ini"
+  START_CASES=(
+    "start = window||window"
+    "start = fullscreen|--window|window"
+    "start = window|--fullscreen|switched"
+    "start = fullscreen|--settings $NAMED|window"
+  )
+}
 
 start_mode() {
   start_x_server xorg
   use_wine_prefix
+  start_cases
   local case start arguments expected
   for case in "${START_CASES[@]}"; do
     IFS='|' read -r start arguments expected <<<"$case"
@@ -203,6 +213,20 @@ bad_lines() {
   wait_until 10 "the 640x480 mode after Alt+Enter" display_mode_is 640 480
   wait_until 20 "the title in the fullscreen mode" title_is_shown
   expect_no_box
+  tap_key Escape
+  expect_status 1
+
+  # A folder where the file should be cannot be read: its one line, then the game as without it.
+  rm "$(settings_file)"
+  mkdir "$(settings_file)"
+  start_game_with
+  wait_for_box
+  [[ $BOX_TEXT == "$(settings_name): cannot be read: "* && $BOX_TEXT != *$'\n'* ]] ||
+    fail "the box does not tell the folder cannot be read: $BOX_TEXT"
+  dismiss_box
+  wait_for_game_window
+  wait_until 10 "the 640x480 mode without the file's settings" display_mode_is 640 480
+  wait_until 20 "the title without the file's settings" title_is_shown
   tap_key Escape
   expect_status 1
 }
@@ -265,6 +289,8 @@ printed() {
   wine "$GAME_EXE" --help >"$RUN/help" 2>"$RUN/game.err" || fail "--help did not end with status 0"
   grep -q '^Usage: quenvel2 ' "$RUN/help" || fail "--help printed no usage: $(cat "$RUN/help")"
   grep -q -- '--list-keys' "$RUN/help" || fail "--help does not tell of --list-keys"
+  grep -qF '%APPDATA%\Quenvel2\settings.ini' "$RUN/help" ||
+    fail "--help does not name the settings file's place: $(cat "$RUN/help")"
 }
 
 case $scenario in
