@@ -116,34 +116,38 @@ void ReadKeysLine(FileReading& reading, int lineNumber, std::string_view name,
     reading.keysLines.push_back({lineNumber, action, value});
 }
 
-// Sets one of [display]'s choices to the value that matches the first or the second word.
-void ReadDisplayChoice(FileReading& reading, int lineNumber, int& setOn, std::string_view name,
+// One of [display]'s choices: true, with isFirst, for a value that is the first or the second word.
+bool ReadDisplayChoice(FileReading& reading, int lineNumber, int& setOn, std::string_view name,
                        std::string_view value, const char* first, const char* second,
                        bool& isFirst) {
     if (setOn != 0) {
         reading.Note(lineNumber, AlreadySetProblem(name, setOn));
-        return;
+        return false;
     }
     if (!SameWord(value, first) && !SameWord(value, second)) {
         reading.Note(lineNumber, "unknown value " + Quoted(value) + " for " + std::string(name) +
                                      "; the values are " + first + " and " + second);
-        return;
+        return false;
     }
     setOn = lineNumber;
     isFirst = SameWord(value, first);
+    return true;
 }
 
 void ReadDisplayLine(FileReading& reading, int lineNumber, std::string_view name,
                      std::string_view value, Settings& settings) {
+    bool isFirst = false;
     if (SameWord(name, "fullscreen")) {
-        bool switched = settings.fullscreenMode == WindowMode::SwitchedFullscreen;
-        ReadDisplayChoice(reading, lineNumber, reading.fullscreenLine, "fullscreen", value,
-                          "switch", "desktop", switched);
-        settings.fullscreenMode =
-            switched ? WindowMode::SwitchedFullscreen : WindowMode::DesktopFullscreen;
+        if (ReadDisplayChoice(reading, lineNumber, reading.fullscreenLine, "fullscreen", value,
+                              "switch", "desktop", isFirst)) {
+            settings.fullscreenMode =
+                isFirst ? WindowMode::SwitchedFullscreen : WindowMode::DesktopFullscreen;
+        }
     } else if (SameWord(name, "start")) {
-        ReadDisplayChoice(reading, lineNumber, reading.startLine, "start", value, "fullscreen",
-                          "window", settings.startFullscreen);
+        if (ReadDisplayChoice(reading, lineNumber, reading.startLine, "start", value, "fullscreen",
+                              "window", isFirst)) {
+            settings.startFullscreen = isFirst;
+        }
     } else {
         reading.Note(lineNumber, "unknown name " + Quoted(name) +
                                      " in [display]; the names are fullscreen and start");
@@ -211,6 +215,64 @@ void ReadLine(FileReading& reading, int lineNumber, std::string_view line, Setti
     }
 }
 
+// Binds the line's keys that are still free to its action; boundOn holds the line that bound each
+// key, 0 for a key bound before the file.
+void BindListedKeys(FileReading& reading, const KeysLine& line, KeyBindings& keys,
+                    int (&boundOn)[KeyNameCount]) {
+    const std::string actionName = NameOfAction(line.action);
+    if (line.keyList.empty()) {
+        reading.Note(line.lineNumber,
+                     "the key list of " + actionName + " is empty; it keeps its keys");
+        return;
+    }
+    std::string_view rest = line.keyList;
+    bool more = true;
+    std::string_view item;
+    while (NextListItem(rest, more, item)) {
+        const Key key = FindKey(item);
+        if (item.empty()) {
+            reading.Note(line.lineNumber, "an empty key name in the list of " + actionName);
+        } else if (IsAltEnter(item)) {
+            reading.Note(line.lineNumber, std::string("Alt+Enter") + SwitchKeyProblem);
+        } else if (key == DisplaySwitchKey) {
+            reading.Note(line.lineNumber, std::string("F11") + SwitchKeyProblem);
+        } else if (key == NoKey) {
+            reading.Note(line.lineNumber, "unknown key " + Quoted(item) +
+                                              "; quenvel2 --list-keys lists the key names");
+        } else if (keys.actionOf[key] != Action::None) {
+            const std::string byWhom = boundOn[key] != 0
+                                           ? " on line " + std::to_string(boundOn[key])
+                                           : std::string(" by default");
+            reading.Note(line.lineNumber, Quoted(NameOfKey(key)) + " is bound to " +
+                                              NameOfAction(keys.actionOf[key]) + byWhom +
+                                              "; it stays so");
+        } else {
+            keys.actionOf[key] = line.action;
+            boundOn[key] = line.lineNumber;
+        }
+    }
+}
+
+// An action of the file left with no key gets back those of its given keys that are free.
+void GiveBackFreeKeys(FileReading& reading, const KeysLine& line, const KeyBindings& given,
+                      KeyBindings& keys) {
+    const auto end = std::end(keys.actionOf);
+    if (std::find(std::begin(keys.actionOf), end, line.action) != end) {
+        return;
+    }
+    bool gotOne = false;
+    for (int key = 0; key < KeyNameCount; ++key) {
+        if (given.actionOf[key] == line.action && keys.actionOf[key] == Action::None) {
+            keys.actionOf[key] = line.action;
+            gotOne = true;
+        }
+    }
+    if (!gotOne) {
+        reading.Note(line.lineNumber, std::string(NameOfAction(line.action)) +
+                                          " has no key: its own keys are bound to other actions");
+    }
+}
+
 // The actions the file names with a key lose their keys; then each line in turn binds its keys
 // that are still free; an action left with no key gets back those of its own keys that are free.
 void ResolveKeys(FileReading& reading, KeyBindings& keys) {
@@ -224,59 +286,12 @@ void ResolveKeys(FileReading& reading, KeyBindings& keys) {
             action = Action::None;
         }
     }
-    // The line that bound each key; 0 for a key bound before the file.
     int boundOn[KeyNameCount] = {};
     for (const KeysLine& line : reading.keysLines) {
-        const std::string actionName = NameOfAction(line.action);
-        if (line.keyList.empty()) {
-            reading.Note(line.lineNumber,
-                         "the key list of " + actionName + " is empty; it keeps its keys");
-            continue;
-        }
-        std::string_view rest = line.keyList;
-        bool more = true;
-        std::string_view item;
-        while (NextListItem(rest, more, item)) {
-            const Key key = FindKey(item);
-            if (item.empty()) {
-                reading.Note(line.lineNumber, "an empty key name in the list of " + actionName);
-            } else if (IsAltEnter(item)) {
-                reading.Note(line.lineNumber, std::string("Alt+Enter") + SwitchKeyProblem);
-            } else if (key == DisplaySwitchKey) {
-                reading.Note(line.lineNumber, std::string("F11") + SwitchKeyProblem);
-            } else if (key == NoKey) {
-                reading.Note(line.lineNumber, "unknown key " + Quoted(item) +
-                                                  "; quenvel2 --list-keys lists the key names");
-            } else if (keys.actionOf[key] != Action::None) {
-                const std::string byWhom = boundOn[key] != 0
-                                               ? " on line " + std::to_string(boundOn[key])
-                                               : std::string(" by default");
-                reading.Note(line.lineNumber, Quoted(NameOfKey(key)) + " is bound to " +
-                                                  NameOfAction(keys.actionOf[key]) + byWhom +
-                                                  "; it stays so");
-            } else {
-                keys.actionOf[key] = line.action;
-                boundOn[key] = line.lineNumber;
-            }
-        }
+        BindListedKeys(reading, line, keys, boundOn);
     }
     for (const KeysLine& line : reading.keysLines) {
-        if (std::find(std::begin(keys.actionOf), std::end(keys.actionOf), line.action) !=
-            std::end(keys.actionOf)) {
-            continue;
-        }
-        bool gotOne = false;
-        for (int key = 0; key < KeyNameCount; ++key) {
-            if (given.actionOf[key] == line.action && keys.actionOf[key] == Action::None) {
-                keys.actionOf[key] = line.action;
-                gotOne = true;
-            }
-        }
-        if (!gotOne) {
-            reading.Note(line.lineNumber, std::string(NameOfAction(line.action)) +
-                                              " has no key: its own keys are bound to other "
-                                              "actions");
-        }
+        GiveBackFreeKeys(reading, line, given, keys);
     }
 }
 

@@ -24,8 +24,12 @@ struct Settings {
 Settings DefaultSettings();
 
 // Reads the text of the settings file named fileName (as it is shown in messages) into settings,
-// which holds the defaults to start from. Each problem appends one line to problems, naming the
-// file, the line number where there is one, and what is wrong.
+// which holds the defaults to start from. Each problem appends one line to problems, in the order
+// of the file's lines: "FILE:LINE: what is wrong", with text of the file quoted, at most 40 bytes
+// of it, its control characters and bytes that are not UTF-8 written as \xNN. What a problem is
+// about keeps its default. Of [keys]: the actions that a line names with a key lose their defaults,
+// then each line in turn binds its keys that are still free, and an action left with no key gets
+// back those of its defaults that are free.
 void ReadSettingsText(std::string_view text, std::string_view fileName, Settings& settings,
                       std::vector<std::string>& problems);
 
