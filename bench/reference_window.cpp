@@ -86,9 +86,10 @@ int main(int argc, char** argv) {
         return ExitRegisterFailed;
     }
     AppInfo appInfo{WindowClassName};
-    GameWindow gameWindow{nullptr,     nullptr,      &appInfo,           WindowTitle,
-                          WindowWidth, WindowHeight, WindowBitsPerPixel, true,
-                          false};
+    GameWindow gameWindow{
+        nullptr,     nullptr,      &appInfo,           WindowTitle,
+        WindowWidth, WindowHeight, WindowBitsPerPixel, WindowMode::SwitchedFullscreen,
+        false};
     if (!gameWindow.CreateGameWindow()) {
         SDL_Quit();
         return ExitStartFailed;

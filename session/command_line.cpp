@@ -97,9 +97,26 @@ std::string KeyNameList() {
     return text;
 }
 
-bool IsAnswer(const char* argument) {
-    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "--version") == 0 ||
-           std::strcmp(argument, "--list-keys") == 0;
+// The arguments that ask for an answer instead of a game.
+struct AnswerOption {
+    const char* name;
+    CommandLineAction action;
+};
+
+constexpr AnswerOption AnswerOptions[] = {
+    {"--help", CommandLineAction::PrintHelp},
+    {"--version", CommandLineAction::PrintVersion},
+    {"--list-keys", CommandLineAction::ListKeys},
+};
+
+// The answer the argument asks for; Play for any other argument.
+CommandLineAction AnswerAskedBy(const char* argument) {
+    for (const AnswerOption& option : AnswerOptions) {
+        if (std::strcmp(argument, option.name) == 0) {
+            return option.action;
+        }
+    }
+    return CommandLineAction::Play;
 }
 
 CommandLine Refusal(CommandLineAction action, const char* argument) {
@@ -141,14 +158,12 @@ CommandLine ReadCommandLine(int argumentCount, const char* const* arguments) {
     CommandLine commandLine{CommandLineAction::Play, nullptr, nullptr, StartChoice::AsSettingsSay};
     for (int index = 1; index < argumentCount; ++index) {
         const char* argument = arguments[index];
-        if (IsAnswer(argument)) {
+        if (const CommandLineAction answer = AnswerAskedBy(argument);
+            answer != CommandLineAction::Play) {
             if (argumentCount > 2) {
                 return Refusal(CommandLineAction::RefuseCombined, argument);
             }
-            commandLine.action = std::strcmp(argument, "--help") == 0 ? CommandLineAction::PrintHelp
-                                 : std::strcmp(argument, "--version") == 0
-                                     ? CommandLineAction::PrintVersion
-                                     : CommandLineAction::ListKeys;
+            commandLine.action = answer;
         } else if (std::strcmp(argument, "--window") == 0) {
             commandLine.start = StartChoice::Window;
         } else if (std::strcmp(argument, "--fullscreen") == 0) {

@@ -4,6 +4,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 
@@ -92,22 +95,66 @@ void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterS
     SDL_SetWindowPosition(window, left, top);
 }
 
+// An EWMH window manager names its check window on the root window.
+bool HasWindowManager(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) {
+        return false;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const bool found =
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &value) == Success &&
+        type == XA_WINDOW && count == 1;
+    if (value != nullptr) {
+        XFree(value);
+    }
+    return found;
+}
+
+// On X only a window manager acts on the fullscreen state SDL asks for; without one the window
+// keeps the size it was made with, so it is made to cover its display here.
+void CoverDisplayWithoutWindowManager(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!IsDriver("x11") || !SDL_GetWindowWMInfo(window, &info) ||
+        HasWindowManager(info.info.x11.display)) {
+        return;
+    }
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) {
+        return;
+    }
+    XMoveResizeWindow(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y,
+                      static_cast<unsigned>(bounds.w), static_cast<unsigned>(bounds.h));
+    XFlush(info.info.x11.display);
+}
+
 }  // namespace
 
 bool GameWindow::CreateGameWindow() {
     RequestPixelFormat();
-    if (!fullscreen) {
+    if (mode == WindowMode::Windowed) {
         return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, false);
     }
-    SDL_DisplayMode mode{};
-    if (!FindExactMode(width, height, &mode)) {
+    if (mode == WindowMode::DesktopFullscreen) {
+        // The display keeps the desktop's mode: there is no mode to record or to give back.
+        SDL_ShowCursor(SDL_DISABLE);
+        return OpenWindow(SDL_WINDOW_FULLSCREEN_DESKTOP, nullptr, false);
+    }
+    SDL_DisplayMode displayMode{};
+    if (!FindExactMode(width, height, &displayMode)) {
         return OpenRefusedModeWindow();
     }
     if (IsDriver("x11")) {
         JoinDesktopModeRecord(ScreenSize{width, height});
     }
     SDL_ShowCursor(SDL_DISABLE);
-    if (!OpenWindow(SDL_WINDOW_FULLSCREEN, &mode, false)) {
+    if (!OpenWindow(SDL_WINDOW_FULLSCREEN, &displayMode, false)) {
         return false;
     }
     // A fullscreen window switches the display into its mode when it is shown; a display that
@@ -121,11 +168,12 @@ bool GameWindow::CreateGameWindow() {
 
 bool GameWindow::OpenRefusedModeWindow() {
     ShowWarningBox(ModeSwitchFailedText);
-    fullscreen = false;
+    mode = WindowMode::Windowed;
     return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, true);
 }
 
-bool GameWindow::OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* mode, bool fitOuterSize) {
+bool GameWindow::OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* displayMode,
+                            bool fitOuterSize) {
     SetWindowHeld(true);
     window = SDL_CreateWindow(title, 0, 0, width, height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | modeFlags);
@@ -135,7 +183,7 @@ bool GameWindow::OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* mode, bool 
         return false;
     }
     SDL_DisableScreenSaver();
-    if (mode != nullptr && SDL_SetWindowDisplayMode(window, mode) != 0) {
+    if (displayMode != nullptr && SDL_SetWindowDisplayMode(window, displayMode) != 0) {
         ReportFailedStep("choosing the fullscreen display mode", SDL_GetError());
         DestroyGameWindow();
         return false;
@@ -156,8 +204,10 @@ bool GameWindow::OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* mode, bool 
     SDL_GL_SetSwapInterval(1);
 
     SDL_ShowWindow(window);
-    if (mode == nullptr) {
+    if ((modeFlags & SDL_WINDOW_FULLSCREEN) == 0) {
         PlaceFramedWindow(window, width, height, fitOuterSize);
+    } else if ((modeFlags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        CoverDisplayWithoutWindowManager(window);
     }
     isVisible = true;
     ResizeView(width, height);
@@ -176,7 +226,7 @@ void GameWindow::DestroyGameWindow() {
         window = nullptr;
         SDL_EnableScreenSaver();
     }
-    if (fullscreen) {
+    if (mode != WindowMode::Windowed) {
         // SDL gives back the mode it found at its start, which another copy of the game may
         // have set.
         LeaveDesktopModeRecord();

@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL_video.h>
 
+#include "session/window_mode.h"
+
 // What starting SDL's video and creating the window share.
 struct AppInfo {
     // The name the desktop knows the program by.
@@ -18,8 +20,8 @@ struct GameWindow {
     int width;
     int height;
     int bitsPerPixel;
-    // On entry to CreateGameWindow true asks for fullscreen; cleared when the mode is refused.
-    bool fullscreen;
+    // On entry to CreateGameWindow the mode asked for; Windowed once a switched mode is refused.
+    WindowMode mode;
     // False while the window is minimized.
     bool isVisible;
 
@@ -32,9 +34,9 @@ struct GameWindow {
 
     // The warning that the mode was refused, then a window whose outer size is width by height.
     bool OpenRefusedModeWindow();
-    // The window shown with its context current: fullscreen in the given mode, or a framed
-    // window when mode is null, fitted as a whole to width by height when asked.
-    bool OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* mode, bool fitOuterSize);
+    // The window shown with its context current: fullscreen as modeFlags say, in displayMode when
+    // the display switches, or a framed window fitted as a whole to width by height when asked.
+    bool OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* displayMode, bool fitOuterSize);
 };
 
 // The viewport and a perspective projection for a client area of the given size.

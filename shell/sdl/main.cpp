@@ -30,7 +30,7 @@ GameWindow gameWindow{.window = nullptr,
                       .width = WindowWidth,
                       .height = WindowHeight,
                       .bitsPerPixel = WindowBitsPerPixel,
-                      .fullscreen = true,
+                      .mode = WindowMode::SwitchedFullscreen,
                       .isVisible = false};
 bool videoStarted;
 
@@ -116,7 +116,7 @@ void ReportSettingsProblems(const std::vector<std::string>& problems) {
 }
 
 bool OpenGameWindow(WindowMode mode) {
-    gameWindow.fullscreen = mode != WindowMode::Windowed;
+    gameWindow.mode = mode;
     return gameWindow.CreateGameWindow();
 }
 
