@@ -16,8 +16,8 @@
 #                     then a folder in the file's place: one box saying it cannot be read, and the
 #                     game as without settings
 #   refused           a command line the game refuses (--settings naming a missing file, with or
-#                     without a file name, an unknown argument): one box with its one line, no game
-#                     window, status 2
+#                     without a file name, an unknown argument, one longer than a pipe's buffer):
+#                     one box with its one line, no game window, status 2
 #   printed           --help, --version and --list-keys write to the standard output, no window
 #                     and status 0; the key names are the Linux game's, in the same order
 # READ_BOX_EXE (read_warning_box.exe) prints the text of the box. Each way out must leave the
