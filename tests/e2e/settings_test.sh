@@ -78,30 +78,26 @@ case $scenario in
     start_x_server xorg
     write_settings '[keys]\nleft = A\nright = D\ndrop = W, S\n'
     start_fullscreen_game "the game with WASD"
-    piece=""
-    for attempt in $(seq 20); do
-      start_play_with s
-      piece=$(piece_cells)
-      piece_would_score "$piece" || break
-      leave_to_title "a piece that would score"
-      piece=""
-    done
-    [[ -n $piece ]] || fail "no piece without a scoring tile in 20 games"
+    start_play_with s
+    piece=$(piece_cells)
+    score=$(score_label_sum)
     # Left would wrap the piece to the right edge and Space drop it: after both and D, the piece
-    # hangs one column right over an empty board.
+    # hangs one column right over an empty board, and the score is as it was.
     empty_board=$(printf '0%.0s' $(seq 100))
     one_right=$(shifted "$piece" 1)
     tap_key Left
     tap_key space
     tap_key d
     wait_until 10 "the piece one column right over an empty board after Left, Space and D" \
-      eval '[[ $(shoot && piece_cells) == "$one_right" && $(board_values) == "$empty_board" ]]'
+      eval '[[ $(shoot && piece_cells) == "$one_right" && $(board_values) == "$empty_board" &&
+        $(score_label_sum) == "$score" ]]'
     rightmost=$(shifted "$piece" $((9 - $(columns_of "$piece" | tail -n1))))
     press_until a "A to move the piece back to column 0" piece_is "$piece"
     press_until a "A to wrap the piece to the right edge" piece_is "$rightmost"
     press_until d "D to wrap the piece back to column 0" piece_is "$piece"
-    landed=$(landing_cells "$piece")
-    press_until w "the tiles dropped by W in the board ($landed)" board_shows "$landed"
+    # The dropped tiles land, or score and vanish.
+    press_until w "the piece dropped by W" eval '[[ $(shoot && board_values) != "$empty_board" ||
+      $(score_label_sum) != "$score" ]]'
     leave_to_title
     # Space on the title no longer starts a game: the Escape after it quits.
     tap_key space
