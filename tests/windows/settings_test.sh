@@ -10,6 +10,11 @@
 #   start-mode        `start` and the --window and --fullscreen that override it, and a file that
 #                     --settings names: each opens its window with no box, then Escape on the title
 #                     (status 1)
+#   beside-switched-copy
+#                     a copy in the desktop's fullscreen beside one that switched the display to
+#                     640x480 covers the screen at that mode and leaves it so when it ends; then
+#                     message 1025 takes the first copy to a window at 1024x768, and Escape on its
+#                     title ends it (status 1)
 #   bad-lines         a file with bad lines, one of them quoting text that is not ASCII: one box
 #                     lists every problem, each naming the file and its line; once it is dismissed
 #                     the game starts with the file's good lines, and a switch shows no box again;
@@ -141,6 +146,49 @@ keys_and_desktop() {
   wait_until 20 "the title in the desktop's fullscreen after message 1025" title_is_shown
   expect_desktop_fullscreen
 
+  tap_key Escape
+  expect_status 1
+}
+
+# A game window other than the one given, where two games show windows of the same caption.
+other_game_window_into() {
+  local -n found=$1
+  found=$(xwininfo -root -tree 2>/dev/null | grep -F " \"$GAME_WINDOW_CAPTION\": " |
+    awk -v other="$2" '$1 != other { print $1; exit }') || true
+  [[ -n $found ]]
+}
+
+# A copy in the desktop's fullscreen beside one that switched the display to 640x480: it covers the
+# screen at that mode and, when it ends, leaves the other's mode alone.
+beside_switched_copy() {
+  start_x_server xorg
+  use_wine_prefix
+  start_game_with
+  wait_for_game_window
+  wait_until 10 "the first copy's 640x480 mode" display_mode_is 640 480
+  wait_until 20 "the title of the first copy" title_is_shown
+  local first_pid=$GAME_PID first_window=$WINDOW
+
+  printf '[display]\r\nfullscreen = desktop\r\n' >"$RUN/desktop.ini"
+  start_game_with --settings "Z:${RUN//\//\\}\\desktop.ini"
+  wait_until 20 "the second copy's window" other_game_window_into WINDOW "$first_window"
+  wait_until 10 "the keyboard focus on the second copy" focus_window "$WINDOW"
+  wait_until 20 "the title of the second copy" title_is_shown
+  expect_client_area 0 0 640 480
+  tap_key Escape
+  wait_for_game_end
+  [[ $GAME_STATUS == 1 ]] || fail "the second copy ended with status $GAME_STATUS, not 1"
+  display_mode_is 640 480 || fail "the second copy's end left the display in $(xrandr | head -n1)"
+
+  # Wine gives the first copy's old window no keys once the other copy's window has gone; message
+  # 1025 brings it a new one, in which the keys reach it again.
+  GAME_PID=$first_pid
+  WINDOW=$first_window
+  wait_until 20 "the title of the first copy again" title_is_shown
+  post_toggle
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the desktop's mode for the first copy's window" display_mode_is 1024 768
+  wait_until 20 "the title in the first copy's window" title_is_shown
   tap_key Escape
   expect_status 1
 }
@@ -296,6 +344,7 @@ printed() {
 case $scenario in
   keys-and-desktop) keys_and_desktop ;;
   start-mode) start_mode ;;
+  beside-switched-copy) beside_switched_copy ;;
   bad-lines) bad_lines ;;
   refused) refused ;;
   printed) printed ;;
