@@ -4,7 +4,25 @@
 #include <windows.h>
 
 #include "session/game_constants.h"
+#include "shell/win32/wide_text.h"
 
+// The texts are UTF-8: a settings file's name and the text quoted from it may hold any character.
 void ShowWarningBox(const char* text) {
-    MessageBoxA(nullptr, text, ErrorCaption, MB_OK | MB_ICONWARNING);
+    MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(ErrorCaption).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+// All the lines in one box, so that the player dismisses it once.
+void ReportSettingsProblems(const std::vector<std::string>& problems) {
+    if (problems.empty()) {
+        return;
+    }
+    std::string text;
+    for (const std::string& problem : problems) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += problem;
+    }
+    ShowWarningBox(text.c_str());
 }

@@ -65,46 +65,61 @@ bool AttachRenderContext(GameWindow& game, const PIXELFORMATDESCRIPTOR& pixelFor
     return false;
 }
 
+// The whole monitor the game's windows open on, the primary one, in screen coordinates.
+RECT MonitorArea() {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoA(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info)) {
+        return info.rcMonitor;
+    }
+    return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 }  // namespace
 
-void RestoreDesktopMode() {
-    ChangeDisplaySettingsA(nullptr, 0);
-    ShowCursor(TRUE);
+void GiveDisplayBack(WindowMode mode) {
+    if (mode == WindowMode::SwitchedFullscreen) {
+        ChangeDisplaySettingsA(nullptr, 0);
+    }
+    if (mode != WindowMode::Windowed) {
+        ShowCursor(TRUE);
+    }
 }
 
 bool GameWindow::CreateGameWindow() {
     const PIXELFORMATDESCRIPTOR pixelFormat = PixelFormatRequest(bitsPerPixel);
     RECT rect{0, 0, width, height};
-    DWORD style = WindowedStyle;
-    DWORD exStyle = WindowedExStyle;
-    if (fullscreen) {
-        if (SwitchToFullscreenMode(width, height, bitsPerPixel)) {
-            ShowCursor(FALSE);
-            style = FullscreenStyle;
-            exStyle = FullscreenExStyle;
-        } else {
-            ShowWarningBox(ModeSwitchFailedText);
-            fullscreen = false;
-        }
-    } else {
+    if (mode == WindowMode::SwitchedFullscreen &&
+        !SwitchToFullscreenMode(width, height, bitsPerPixel)) {
+        // The fallback window keeps the size of the fullscreen window, width by height outside.
+        ShowWarningBox(ModeSwitchFailedText);
+        mode = WindowMode::Windowed;
+    } else if (mode == WindowMode::Windowed) {
         AdjustWindowRectEx(&rect, WindowedStyle, FALSE, WindowedExStyle);
+        rect = RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    } else if (mode == WindowMode::DesktopFullscreen) {
+        rect = MonitorArea();
+    }
+    const bool isFullscreen = mode != WindowMode::Windowed;
+    if (isFullscreen) {
+        ShowCursor(FALSE);
     }
 
-    window =
-        CreateWindowExA(exStyle, appInfo->className, title, style, 0, 0, rect.right - rect.left,
-                        rect.bottom - rect.top, nullptr, nullptr, appInfo->instance, this);
+    window = CreateWindowExA(isFullscreen ? FullscreenExStyle : WindowedExStyle, appInfo->className,
+                             title, isFullscreen ? FullscreenStyle : WindowedStyle, rect.left,
+                             rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr,
+                             nullptr, appInfo->instance, this);
     if (window == nullptr || !AttachRenderContext(*this, pixelFormat)) {
         // A failure after a successful switch still gives the desktop its mode back.
-        if (fullscreen) {
-            RestoreDesktopMode();
-        }
+        GiveDisplayBack(mode);
         return false;
     }
 
     ShowWindow(window, SW_SHOWNORMAL);
     isVisible = true;
     // The fallback window of a refused mode switch is width by height outside, so its client area
-    // is smaller: the view takes the client area, as after every size change.
+    // is smaller, and the desktop's fullscreen window takes the monitor's size: the view takes the
+    // client area, as after every size change.
     // Fault mended: see docs/behaviour.md, "The fallback window shows the whole scene".
     RECT client{};
     GetClientRect(window, &client);
@@ -126,9 +141,7 @@ void GameWindow::DestroyGameWindow() {
         DestroyWindow(window);
         window = nullptr;
     }
-    if (fullscreen) {
-        RestoreDesktopMode();
-    }
+    GiveDisplayBack(mode);
 }
 
 // Kept on purpose (docs/behaviour.md): the perspective set here at window creation is replaced by

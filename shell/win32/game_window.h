@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "session/window_mode.h"
+
 struct AppInfo {
     HINSTANCE instance;
     const char* className;
@@ -17,20 +19,21 @@ struct GameWindow {
     int width;
     int height;
     int bitsPerPixel;
-    // On entry to CreateGameWindow true asks for the fullscreen mode; cleared when the switch is
-    // refused, so that on teardown true means the display mode was switched.
-    bool fullscreen;
+    // On entry to CreateGameWindow the mode asked for; Windowed once a switch is refused, so that
+    // on teardown SwitchedFullscreen means the display mode was switched.
+    WindowMode mode;
     // False while minimized: the message loop then waits for messages instead of drawing.
     bool isVisible;
 
     // True when the window is shown with its GL context current; on false every handle is null.
     bool CreateGameWindow();
-    // Releases what the record holds and gives the desktop its mode back after a switch.
+    // Releases what the record holds and gives back what the fullscreen mode took.
     void DestroyGameWindow();
 };
 
 // Viewport and a 45-degree perspective for a client area of the given size.
 void ResizeView(int width, int height);
 
-// Gives the desktop its display mode and the cursor back; for every way out after a switch.
-void RestoreDesktopMode();
+// Gives back what a window of the mode took: the cursor in both fullscreen modes, and the desktop's
+// display mode after a switch; for every way out.
+void GiveDisplayBack(WindowMode mode);

@@ -1,14 +1,20 @@
-// The game's entry point on Windows: registers the window class, then lets the session run its
-// passes; the window of each pass is this shell's.
+// The game's entry point on Windows: answers its command line, reads the settings file, registers
+// the window class, then lets the session run its passes; the window of each pass is this shell's.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "session/command_line.h"
 #include "session/game_constants.h"
 #include "session/game_pass.h"
+#include "session/start_up.h"
+#include "shell/win32/command_line_args.h"
 #include "shell/win32/error_report.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
+#include "shell/win32/settings_location.h"
+#include "shell/win32/text_capture.h"
 
 namespace {
 
@@ -18,8 +24,8 @@ GameWindow gameWindow;
 // Escape on the title ends the process from inside a frame, past the teardown; Wine, unlike
 // Windows, would keep the 640x480 mode of the ended process.
 void RestoreDisplayAtExit() {
-    if (gameWindow.window != nullptr && gameWindow.fullscreen) {
-        RestoreDesktopMode();
+    if (gameWindow.window != nullptr) {
+        GiveDisplayBack(gameWindow.mode);
     }
 }
 
@@ -35,21 +41,62 @@ bool RegisterGameClass(const AppInfo& app) {
     return RegisterClassExA(&windowClass) != 0;
 }
 
+constexpr const char* CommandLineUnreadableText = "quenvel2: the command line could not be read";
+
+// Answers the command line and reads the settings file before any window, as the Linux game does.
+// The help, the version and the key names go to the standard output; a refusal, which the Linux
+// game writes on its terminal, is shown in a warning box, since a GUI program has no console. False
+// when the run ends here, with its exit status in status.
+bool ReadStartCommandLine(Settings& settings, int& status) {
+    CommandLineArguments arguments;
+    if (!ReadCommandLineArguments(arguments)) {
+        ShowWarningBox(CommandLineUnreadableText);
+        status = ExitBadCommandLine;
+        return false;
+    }
+    const CommandLine commandLine =
+        ReadCommandLine(static_cast<int>(arguments.texts.size()), arguments.pointers.data());
+    TextCapture refusal;
+    std::FILE* err = StartTextCapture(refusal);
+    bool play = false;
+    if (commandLine.action != CommandLineAction::Play) {
+        status = AnswerCommandLine(commandLine, SettingsPlaceText, stdout, err);
+    } else if (ReadStartSettings(commandLine, DefaultSettingsPath().c_str(), err, settings)) {
+        play = true;
+    } else {
+        status = ExitBadCommandLine;
+    }
+    ShowCapturedText(refusal);
+    return play;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     appInfo = AppInfo{instance, WindowClassName};
-    gameWindow = GameWindow{nullptr,     nullptr,     nullptr,      &appInfo,
-                            WindowTitle, WindowWidth, WindowHeight, WindowBitsPerPixel,
-                            true,        false};
+    gameWindow = GameWindow{.window = nullptr,
+                            .deviceContext = nullptr,
+                            .renderContext = nullptr,
+                            .appInfo = &appInfo,
+                            .title = WindowTitle,
+                            .width = WindowWidth,
+                            .height = WindowHeight,
+                            .bitsPerPixel = WindowBitsPerPixel,
+                            .mode = WindowMode::SwitchedFullscreen,
+                            .isVisible = false};
 
+    Settings settings;
+    int status = ExitAnswered;
+    if (!ReadStartCommandLine(settings, status)) {
+        return status;
+    }
     if (!RegisterGameClass(appInfo)) {
         ShowWarningBox(RegisterFailedText);
         ShowWarningBox(RegisterErrorText);
         return ExitRegisterFailed;
     }
     std::atexit(RestoreDisplayAtExit);
-    const int status = RunGamePasses(gameWindow.fullscreen, WindowMode::SwitchedFullscreen);
+    status = PlayWithSettings(settings);
     UnregisterClassA(WindowClassName, instance);
     return status;
 }
@@ -59,7 +106,7 @@ TickMs ReadTick() {
 }
 
 bool OpenGameWindow(WindowMode mode) {
-    gameWindow.fullscreen = mode != WindowMode::Windowed;
+    gameWindow.mode = mode;
     return gameWindow.CreateGameWindow();
 }
 

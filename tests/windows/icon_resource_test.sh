@@ -47,7 +47,7 @@ done
 imports=$(x86_64-w64-mingw32-objdump -p "$GAME_EXE" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]')
 for library in $imports; do
   case $library in
-    kernel32.dll | user32.dll | gdi32.dll | opengl32.dll | glu32.dll | ole32.dll | oleaut32.dll | winmm.dll | msvcrt.dll) ;;
+    kernel32.dll | user32.dll | gdi32.dll | shell32.dll | opengl32.dll | glu32.dll | ole32.dll | oleaut32.dll | winmm.dll | msvcrt.dll) ;;
     *) fail "the program needs $library besides the system's libraries" ;;
   esac
 done
