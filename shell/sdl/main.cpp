@@ -10,6 +10,7 @@
 #include "session/game_pass.h"
 #include "shell/sdl/command_line.h"
 #include "shell/sdl/error_report.h"
+#include "shell/sdl/game_pads.h"
 #include "shell/sdl/game_window.h"
 #include "shell/sdl/message_loop.h"
 #include "shell/sdl/shell_signals.h"
@@ -62,6 +63,7 @@ bool StartVideo() {
         return false;
     }
     videoStarted = true;
+    StartPads();
     StartSignalWakeups();
     ReceiveWindowSystemEvents();
     std::atexit(GiveDesktopBack);

@@ -8,8 +8,10 @@
 #include "session/frames.h"
 #include "session/game_pass.h"
 #include "session/key_input.h"
+#include "session/pad_input.h"
 #include "session/shell_services.h"
 #include "shell/sdl/frame_pacing.h"
+#include "shell/sdl/game_pads.h"
 #include "shell/sdl/held_switch_key.h"
 #include "shell/sdl/key_mapping.h"
 #include "shell/sdl/shell_signals.h"
@@ -58,6 +60,10 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
             return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             SettleHeldSwitchKey(gameWindow.window);
+            PadFocusChanged(true, ReadTick());
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            PadFocusChanged(false, ReadTick());
             return true;
         case SDL_WINDOWEVENT_CLOSE:
             RequestClose();
@@ -128,6 +134,7 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
             }
             return true;
         default:
+            HandlePadEvent(event);
             return true;
     }
 }
