@@ -141,7 +141,7 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
 
 // Waits for an event, for at most waitMs unless that is WaitForEvent, and no longer than SDL holds
 // a focus change back: SDL tells of it only at a pump after its delay, so the loop pumps then.
-int WaitForNextEvent(SDL_Event* event, int waitMs) {
+int WaitForNextEvent(SDL_Window* window, SDL_Event* event, int waitMs) {
     if (focusSettlesAt != 0) {
         const auto settleMs = static_cast<Sint32>(focusSettlesAt - SDL_GetTicks());
         if (settleMs <= 0) {
@@ -152,7 +152,7 @@ int WaitForNextEvent(SDL_Event* event, int waitMs) {
             waitMs = settleMs;
         }
     }
-    return waitMs == WaitForEvent ? SDL_WaitEvent(event) : SDL_WaitEventTimeout(event, waitMs);
+    return WaitForEventOrPad(window, event, waitMs);
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void RunMessageLoop(GameWindow& gameWindow) {
             continue;
         }
         // Any event ends the wait at once, a signal's included (shell_signals.h).
-        const int waited = WaitForNextEvent(&event, waitMs);
+        const int waited = WaitForNextEvent(gameWindow.window, &event, waitMs);
         if (waited != 0 && !HandleWindowEvent(gameWindow, event)) {
             return;
         }
