@@ -81,8 +81,12 @@ void AddMappingsFrom(const char* path, std::FILE* file) {
         if (line[0] == '\0' || line[0] == '#' || IsForOtherPlatform(line)) {
             continue;
         }
+        SDL_ClearError();
         if (SDL_GameControllerAddMapping(line) < 0) {
-            NoteRefused(refused, lineNumber, SDL_GetError());
+            // SDL gives no reason for a line it cannot parse at all.
+            const char* reason = SDL_GetError();
+            NoteRefused(refused, lineNumber,
+                        reason[0] != '\0' ? reason : "not a mapping SDL reads");
         }
     }
     if (std::ferror(file) != 0) {
@@ -90,8 +94,8 @@ void AddMappingsFrom(const char* path, std::FILE* file) {
                      std::strerror(errno));
     } else if (refused.count != 0) {
         std::fprintf(stderr,
-                     "quenvel2: %d line(s) of the controller mappings %s are not mappings and are "
-                     "left out, the first at line %d: %s\n",
+                     "quenvel2: %d line(s) of the controller mappings %s are left out, the first "
+                     "at line %d: %s\n",
                      refused.count, path, refused.firstLine, refused.firstReason);
     }
 }

@@ -3,7 +3,8 @@
 # driven through a FIFO), judged on screenshots. pads_test.sh LIBRARY MODE, MODE one of:
 #   play      Xorg: A from the title, D-pad and stick moves, Start's drop, a keyboard Left held
 #             across a pad Left, an unplug while holding Left, a replug, Back's exit with status 1
-#   switch    openbox: a pad plugged in after the start, Alt+Enter with a pad button held
+#   switch    openbox: a pad plugged in after the start, Alt+Enter with a pad button held, and
+#             the toggle back by SIGUSR1
 #   mappings  Xorg: SDL_GAMECONTROLLERCONFIG, the player's gamecontrollerdb.txt, a malformed one
 #   bad       Xorg: axes at their extremes, presses and an unplug in one batch, 8 pads at once
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
@@ -49,6 +50,11 @@ pad_press_until() {
   local place=$1 button=$2 description=$3 attempt
   shift 3
   for attempt in 1 2 3; do
+    # As in tap_key: a window that has just gone fullscreen may have lost the focus since it was
+    # given, and a pad plays only while the window has it.
+    if [[ -n ${WINDOW:-} ]]; then
+      focus_window "$WINDOW" || true
+    fi
     pad "press $place $button"
     if poll_for 20 "$@"; then
       pad "release $place $button"
@@ -135,8 +141,132 @@ play_with_pads() {
   pad_quit_from_title 0
 }
 
+# Alt+Enter with a pad's Right held: the new window shows the game as it was and the held button
+# does not press again there; the pad plays on in the new window and after SIGUSR1's toggle back.
+switch_with_pads() {
+  start_x_server xorg
+  start_window_manager
+  start_pad_game 0
+  pad "attach 0"
+  pad_start_play 0 "$BUTTON_A"
+  local one_right two_right state
+  one_right=$(shifted "$PIECE" 1)
+  two_right=$(shifted "$PIECE" 2)
+  pad "press 0 $BUTTON_DPAD_RIGHT"
+  poll_for 20 piece_is "$one_right" || fail "D-pad Right did not move the piece before Alt+Enter"
+  shoot
+  state=$(screen_state)
+  press_keys alt+Return
+  expect_switched_game "Alt+Enter" 1024 768 "$state"
+  stays_for 1 "the game as it was with D-pad Right held into the new window" game_state_is "$state"
+  pad "release 0 $BUTTON_DPAD_RIGHT"
+  pad_press_until 0 "$BUTTON_DPAD_RIGHT" "D-pad Right in the new window" piece_is "$two_right"
+  kill -USR1 "$GAME_PID"
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the display in 640x480 again" display_mode_is 640 480
+  pad_press_until 0 "$BUTTON_DPAD_LEFT" "D-pad Left after the toggle back" piece_is "$one_right"
+  leave_to_title
+  pad_quit_from_title 0
+}
+
+# the stderr of the game is empty, or its one line names FILE and says WHAT.
+stderr_is() {
+  if [[ -z $1 ]]; then
+    [[ ! -s $RUN/game.err ]] || fail "the game wrote to stderr: $(cat "$RUN/game.err")"
+    return
+  fi
+  echo "the game's stderr: $(cat "$RUN/game.err")"
+  [[ $(wc -l <"$RUN/game.err") -eq 1 ]] && grep -qF "$1" "$RUN/game.err" &&
+    grep -qF "$2" "$RUN/game.err" || fail "stderr is not one line naming $1 with '$2'"
+}
+
+# A mapping for the virtual pad's GUID that swaps A and B: B then starts a game, which SDL's own
+# mapping of a virtual pad leaves to A.
+swapped_mapping() {
+  echo "$1,Quenvel2 swapped pad,a:b1,b:b0,back:b4,start:b6,dpleft:b13,dpright:b14,leftx:a0,platform:Linux,"
+}
+
+# start_mapped_game BUTTON: the game with one pad from its start, which BUTTON starts on the title.
+start_mapped_game() {
+  start_pad_game 1
+  pad_press_until 0 "$1" "play from the title by button $1" play_is_shown
+  leave_to_title
+  pad_quit_from_title 0
+}
+
+mappings_of_player() {
+  start_x_server xorg
+  local home=$RUN/home config=$RUN/config guid
+  mkdir -p "$home/.config/quenvel2" "$config/quenvel2"
+  # XDG_CONFIG_HOME not absolute: the file in ~/.config. Its lines are no mappings, but for one of
+  # another platform; SDL's own mapping still plays.
+  printf '%s\n' "# the player's mappings" "this is no mapping" "" "03000000,half a mapping" \
+    "030000005e0400008e02000000000000,Some pad,a:b0,platform:Windows," \
+    >"$home/.config/quenvel2/gamecontrollerdb.txt"
+  HOME=$home XDG_CONFIG_HOME=relative/config start_mapped_game "$BUTTON_A"
+  stderr_is "$home/.config/quenvel2/gamecontrollerdb.txt" "2 line(s)"
+  guid=$(awk '$1 == "guid" { print $3; exit }' "$QUENVEL2_PAD_LOG")
+  [[ -n $guid ]] || fail "the pad library logged no GUID"
+
+  # The file in $XDG_CONFIG_HOME is honoured: B starts.
+  swapped_mapping "$guid" >"$config/quenvel2/gamecontrollerdb.txt"
+  HOME=$home XDG_CONFIG_HOME=$config start_mapped_game "$BUTTON_B"
+  stderr_is ""
+
+  # SDL_GAMECONTROLLERCONFIG is honoured too, beside a mapping file that cannot be read (a
+  # directory in its place; XDG_CONFIG_HOME empty is ~/.config).
+  rm "$home/.config/quenvel2/gamecontrollerdb.txt"
+  mkdir "$home/.config/quenvel2/gamecontrollerdb.txt"
+  HOME=$home XDG_CONFIG_HOME="" SDL_GAMECONTROLLERCONFIG=$(swapped_mapping "$guid") \
+    start_mapped_game "$BUTTON_B"
+  stderr_is "$home/.config/quenvel2/gamecontrollerdb.txt" "Is a directory"
+}
+
+# A pad that does all a pad can at once and goes away in the middle of it, and eight of them.
+bad_pad_input() {
+  start_x_server xorg
+  start_pad_game 1
+  pad_start_play 0 "$BUTTON_A"
+  local one_right cells state
+  one_right=$(shifted "$PIECE" 1)
+  # Every axis but the left stick's x at its extreme and every button the game does not bind held.
+  shoot
+  state=$(screen_state)
+  pad "axis 0 $AXIS_LEFT_Y -32768; axis 0 $AXIS_RIGHT_X 32767; axis 0 3 -32768;" \
+    "axis 0 $AXIS_TRIGGER_LEFT 32767; axis 0 5 32767; press 0 $BUTTON_B; press 0 $BUTTON_X;" \
+    "press 0 $BUTTON_Y; press 0 $BUTTON_GUIDE; press 0 $BUTTON_DPAD_UP; press 0 $BUTTON_DPAD_DOWN;" \
+    "press 0 7; press 0 8; press 0 9; press 0 10"
+  stays_for 1 "the game as it was with every unbound input at its extreme" game_state_is "$state"
+  pad_press_until 0 "$BUTTON_DPAD_RIGHT" "D-pad Right beside them" piece_is "$one_right"
+
+  # Presses and the unplug in one batch of events: whatever they did, nothing stays held, so the
+  # keyboard's Right moves.
+  pad "press 0 $BUTTON_DPAD_LEFT; press 0 $BUTTON_START; axis 0 $AXIS_LEFT_X -32768; pump; detach 0"
+  wait_for_settled_game "the game after the unplug"
+  [[ $(wc -w <<<"$(piece_cells)") -eq 3 ]] || fail "no piece after the unplug"
+  cells=$(piece_cells)
+  press_until Right "a keyboard Right after the unplug" piece_has_moved "$cells"
+
+  # Eight pads at once: any of them plays; all unplugged at once, the keyboard plays on.
+  pad "attach 0; attach 1; attach 2; attach 3; attach 4; attach 5; attach 6; attach 7"
+  cells=$(piece_cells)
+  pad_press_until 7 "$BUTTON_DPAD_RIGHT" "pad 7's D-pad Right" piece_has_moved "$cells"
+  cells=$(piece_cells)
+  pad_push_until 3 -32768 "pad 3's stick left" piece_has_moved "$cells"
+  pad "press 5 $BUTTON_DPAD_LEFT; press 6 $BUTTON_DPAD_RIGHT; detach 0; detach 1; detach 2;" \
+    "detach 3; detach 4; detach 5; detach 6; detach 7"
+  wait_for_settled_game "the game after unplugging the eight"
+  cells=$(piece_cells)
+  press_until Left "a keyboard Left after unplugging the eight" piece_has_moved "$cells"
+  leave_to_title
+  quit_from_title 1024 768
+}
+
 case $MODE in
   play) play_with_pads ;;
+  switch) switch_with_pads ;;
+  mappings) mappings_of_player ;;
+  bad) bad_pad_input ;;
   *) fail "unknown mode '$MODE'" ;;
 esac
 echo "PASS"

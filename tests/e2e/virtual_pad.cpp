@@ -8,8 +8,8 @@
 //   pump            SDL's joystick update: what the pads did so far becomes events now
 //   detach P        pad P unplugged
 // QUENVEL2_PADS_AT_START=N plugs in pads 0 to N-1 as soon as the game has started SDL's game
-// controllers, as pads that were there before the game. After each batch it appends "done N" (the batch's number from 1) to QUENVEL2_PAD_LOG, and after
-// an attach "guid P GUID" before it.
+// controllers, as pads that were there before the game. After each batch it appends "done N" (the
+// batch's number from 1) to QUENVEL2_PAD_LOG, and after an attach "guid P GUID" before it.
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <pthread.h>
