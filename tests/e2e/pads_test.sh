@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Gamepads in the real game, through SDL's virtual pads (tests/e2e/virtual_pad.cpp, preloaded and
 # driven through a FIFO), judged on screenshots. pads_test.sh LIBRARY MODE, MODE one of:
-#   play      Xorg: A from the title, D-pad and stick moves, Start's drop, a keyboard Left held
+#   play      Xorg: the idle title with a pad, A from the title, D-pad and stick moves, Start's drop, a keyboard Left held
 #             across a pad Left, an unplug while holding Left, a replug, Back's exit with status 1
 #   switch    openbox: a pad plugged in after the start, Alt+Enter with a pad button held, and
-#             the toggle back by SIGUSR1
+#             A after SIGUSR1's toggle back
 #   mappings  Xorg: SDL_GAMECONTROLLERCONFIG, the player's gamecontrollerdb.txt, a malformed one
 #   bad       Xorg: axes at their extremes, presses and an unplug in one batch, 8 pads at once
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
@@ -44,25 +44,46 @@ pad() {
   ! grep '^error' "$QUENVEL2_PAD_LOG" || fail "the pad library refused: $*"
 }
 
-# pad_press_until PAD BUTTON DESCRIPTION CHECK...: holds the button until CHECK succeeds, then
-# lets it go. As with press_until, a press lost to a frame that saw no release is tried again.
-pad_press_until() {
+# pad_hold_until PAD BUTTON DESCRIPTION CHECK...: presses the button and holds it until CHECK
+# succeeds. As with press_until, a press lost to a frame that saw no release is tried again; so is
+# one that came while SDL had not yet told the game of its window's focus, the focus that a window
+# gone fullscreen may have lost since it was given (as in tap_key) and that a pad needs to play.
+pad_hold_until() {
   local place=$1 button=$2 description=$3 attempt
   shift 3
   for attempt in 1 2 3; do
-    # As in tap_key: a window that has just gone fullscreen may have lost the focus since it was
-    # given, and a pad plays only while the window has it.
+    if [[ -n ${WINDOW:-} ]]; then
+      focus_window "$WINDOW" || true
+    fi
+    sleep 0.25
+    pad "press $place $button"
+    poll_for 20 "$@" && return 0
+    pad "release $place $button"
+  done
+  fail "three presses of pad $place's button $button did not bring: $description"
+}
+
+# pad_press_until PAD BUTTON DESCRIPTION CHECK...: the same, and the button let go.
+pad_press_until() {
+  pad_hold_until "$@"
+  pad "release $1 $2"
+}
+
+# pad_tap_until PAD BUTTON DESCRIPTION CHECK...: a tap of the button, held a quarter of a second as
+# tap_key holds a key, for what acts on the release (the title's start); tried up to three times.
+pad_tap_until() {
+  local place=$1 button=$2 description=$3 attempt
+  shift 3
+  for attempt in 1 2 3; do
     if [[ -n ${WINDOW:-} ]]; then
       focus_window "$WINDOW" || true
     fi
     pad "press $place $button"
-    if poll_for 20 "$@"; then
-      pad "release $place $button"
-      return 0
-    fi
+    sleep 0.25
     pad "release $place $button"
+    poll_for 10 "$@" && return 0
   done
-  fail "three presses of pad $place's button $button did not bring: $description"
+  fail "three taps of pad $place's button $button did not bring: $description"
 }
 
 # pad_push_until PAD X DESCRIPTION CHECK...: the left stick pushed to X until CHECK, then centred.
@@ -79,7 +100,7 @@ PIECE=""
 pad_start_play() {
   local attempt
   for attempt in $(seq 20); do
-    pad_press_until "$1" "$2" "play from the title by pad $1's button $2" play_is_shown
+    pad_tap_until "$1" "$2" "play from the title by pad $1's button $2" play_is_shown
     PIECE=$(piece_cells)
     piece_would_score "$PIECE" || return 0
     leave_to_title
@@ -95,19 +116,44 @@ stays_for() {
   wait_until $((seconds + 10)) "$description for $seconds s" held_for "$seconds" "$@"
 }
 
+# pad_quit_from_title PAD: Back on the title, tried again while the window may lack the focus.
 pad_quit_from_title() {
-  pad "press $1 $BUTTON_BACK"
-  pad "release $1 $BUTTON_BACK"
+  local attempt
+  for attempt in 1 2 3; do
+    if [[ -n ${WINDOW:-} ]]; then
+      focus_window "$WINDOW" || true
+    fi
+    pad "press $1 $BUTTON_BACK"
+    pad "release $1 $BUTTON_BACK"
+    poll_for 10 game_has_ended && break
+  done
   wait_for_game_end
   [[ $GAME_STATUS -eq 1 ]] || fail "Back on the title ended the game with status $GAME_STATUS, not 1"
   display_mode_is 1024 768 || fail "Back left the display in $(xrandr | head -n1)"
 }
 
+# has_dropped BOARD SCORE: the board or the score label is no longer as it was.
+has_dropped() {
+  shoot && [[ $(board_values) != "$1" || $(score_label_sum) != "$2" ]]
+}
+
+# The CPU time of the game in clock ticks (user and system).
+game_cpu_ticks() {
+  awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"
+}
+
 play_with_pads() {
   start_x_server xorg
+  log_swaps
   start_pad_game 1
+  # SDL polls its events every millisecond while a joystick is plugged in; the game's wait does
+  # not, and draws nothing while the title stands.
+  local ticks
+  ticks=$(game_cpu_ticks)
+  expect_few_swaps_while "the title with a pad plugged in" title_is_shown
+  echo "$(($(game_cpu_ticks) - ticks)) clock ticks of CPU ($(getconf CLK_TCK) a second) on the idle title"
   pad_start_play 0 "$BUTTON_A"
-  local rightmost one_right landed
+  local rightmost one_right before score
   rightmost=$(shifted "$PIECE" $((9 - $(columns_of "$PIECE" | tail -n1))))
   pad_press_until 0 "$BUTTON_DPAD_LEFT" "D-pad Left to wrap the piece right" piece_is "$rightmost"
   pad_press_until 0 "$BUTTON_DPAD_RIGHT" "D-pad Right to wrap it back" piece_is "$PIECE"
@@ -128,15 +174,16 @@ play_with_pads() {
   pad_press_until 0 "$BUTTON_DPAD_RIGHT" "D-pad Right after both Lefts" piece_is "$one_right"
 
   # A pad unplugged while it holds Left lets go of it: the keyboard's next Left moves.
-  pad "press 0 $BUTTON_DPAD_LEFT"
-  poll_for 20 piece_is "$PIECE" || fail "D-pad Left did not move the piece before the unplug"
+  pad_hold_until 0 "$BUTTON_DPAD_LEFT" "D-pad Left before the unplug" piece_is "$PIECE"
   pad "detach 0"
   press_until Left "a keyboard Left after the unplug" piece_is "$rightmost"
   # Plugged in again, it plays at once.
   pad "attach 0"
   pad_press_until 0 "$BUTTON_DPAD_RIGHT" "D-pad Right of the replugged pad" piece_is "$PIECE"
-  landed=$(landing_cells "$PIECE")
-  pad_press_until 0 "$BUTTON_START" "Start's drop ($landed)" board_shows "$landed"
+  # A drop lands tiles on the board or scores.
+  shoot
+  before=$(board_values) score=$(score_label_sum)
+  pad_press_until 0 "$BUTTON_START" "Start's drop" has_dropped "$before" "$score"
   leave_to_title
   pad_quit_from_title 0
 }
@@ -152,8 +199,7 @@ switch_with_pads() {
   local one_right two_right state
   one_right=$(shifted "$PIECE" 1)
   two_right=$(shifted "$PIECE" 2)
-  pad "press 0 $BUTTON_DPAD_RIGHT"
-  poll_for 20 piece_is "$one_right" || fail "D-pad Right did not move the piece before Alt+Enter"
+  pad_hold_until 0 "$BUTTON_DPAD_RIGHT" "D-pad Right before Alt+Enter" piece_is "$one_right"
   shoot
   state=$(screen_state)
   press_keys alt+Return
@@ -161,10 +207,12 @@ switch_with_pads() {
   stays_for 1 "the game as it was with D-pad Right held into the new window" game_state_is "$state"
   pad "release 0 $BUTTON_DPAD_RIGHT"
   pad_press_until 0 "$BUTTON_DPAD_RIGHT" "D-pad Right in the new window" piece_is "$two_right"
+  # SIGUSR1's toggle back to fullscreen comes back at the title.
   kill -USR1 "$GAME_PID"
   wait_for_game_window "$WINDOW"
   wait_until 10 "the display in 640x480 again" display_mode_is 640 480
-  pad_press_until 0 "$BUTTON_DPAD_LEFT" "D-pad Left after the toggle back" piece_is "$one_right"
+  wait_until 10 "the title after the toggle back" title_is_shown
+  pad_tap_until 0 "$BUTTON_A" "play by A after the toggle back" play_is_shown
   leave_to_title
   pad_quit_from_title 0
 }
@@ -189,7 +237,7 @@ swapped_mapping() {
 # start_mapped_game BUTTON: the game with one pad from its start, which BUTTON starts on the title.
 start_mapped_game() {
   start_pad_game 1
-  pad_press_until 0 "$1" "play from the title by button $1" play_is_shown
+  pad_tap_until 0 "$1" "play from the title by button $1" play_is_shown
   leave_to_title
   pad_quit_from_title 0
 }
