@@ -43,8 +43,13 @@ bool FindMappingFile(char* path, size_t size) {
 // A line of a mapping file that names another platform than this one is no fault: the files
 // people share hold the mappings of every platform.
 bool IsForOtherPlatform(const char* line) {
-    const char* platform = std::strstr(line, "platform:");
-    return platform != nullptr && std::strncmp(platform, "platform:Linux,", 15) != 0;
+    const char* field = std::strstr(line, "platform:");
+    if (field == nullptr) {
+        return false;
+    }
+    const char* platform = field + std::strlen("platform:");
+    const size_t length = std::strcspn(platform, ",");
+    return length != std::strlen("Linux") || std::strncmp(platform, "Linux", length) != 0;
 }
 
 // What was wrong with the mapping file's lines: how many SDL refused, and why it refused the first.
