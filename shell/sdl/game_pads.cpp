@@ -88,7 +88,7 @@ void AddMappingsFrom(const char* path, std::FILE* file) {
         }
         SDL_ClearError();
         if (SDL_GameControllerAddMapping(line) < 0) {
-            // SDL gives no reason for a line it cannot parse at all.
+            // SDL names what it could not parse; should it say nothing, the line number tells.
             const char* reason = SDL_GetError();
             NoteRefused(refused, lineNumber,
                         reason[0] != '\0' ? reason : "not a mapping SDL reads");
