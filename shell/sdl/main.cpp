@@ -14,6 +14,7 @@
 #include "session/shell_services.h"
 #include "session/start_up.h"
 #include "shell/sdl/error_report.h"
+#include "shell/sdl/game_pads.h"
 #include "shell/sdl/game_window.h"
 #include "shell/sdl/message_loop.h"
 #include "shell/sdl/settings_location.h"
@@ -67,6 +68,7 @@ bool StartVideo() {
         return false;
     }
     videoStarted = true;
+    StartPads();
     StartSignalWakeups();
     ReceiveWindowSystemEvents();
     std::atexit(GiveDesktopBack);

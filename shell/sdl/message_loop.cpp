@@ -8,8 +8,10 @@
 #include "session/frames.h"
 #include "session/game_pass.h"
 #include "session/key_input.h"
+#include "session/pad_input.h"
 #include "session/shell_services.h"
 #include "shell/sdl/frame_pacing.h"
+#include "shell/sdl/game_pads.h"
 #include "shell/sdl/held_switch_key.h"
 #include "shell/sdl/key_mapping.h"
 #include "shell/sdl/shell_signals.h"
@@ -58,6 +60,10 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
             return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             SettleHeldSwitchKey(gameWindow.window);
+            PadFocusChanged(true, ReadTick());
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            PadFocusChanged(false, ReadTick());
             return true;
         case SDL_WINDOWEVENT_CLOSE:
             RequestClose();
@@ -130,13 +136,14 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
             }
             return true;
         default:
+            HandlePadEvent(event);
             return true;
     }
 }
 
 // Waits for an event, for at most waitMs unless that is WaitForEvent, and no longer than SDL holds
 // a focus change back: SDL tells of it only at a pump after its delay, so the loop pumps then.
-int WaitForNextEvent(SDL_Event* event, int waitMs) {
+int WaitForNextEvent(SDL_Window* window, SDL_Event* event, int waitMs) {
     if (focusSettlesAt != 0) {
         const auto settleMs = static_cast<Sint32>(focusSettlesAt - SDL_GetTicks());
         if (settleMs <= 0) {
@@ -147,7 +154,7 @@ int WaitForNextEvent(SDL_Event* event, int waitMs) {
             waitMs = settleMs;
         }
     }
-    return waitMs == WaitForEvent ? SDL_WaitEvent(event) : SDL_WaitEventTimeout(event, waitMs);
+    return WaitForEventOrPad(window, event, waitMs);
 }
 
 }  // namespace
@@ -175,7 +182,7 @@ void RunMessageLoop(GameWindow& gameWindow) {
             continue;
         }
         // Any event ends the wait at once, a signal's included (shell_signals.h).
-        const int waited = WaitForNextEvent(&event, waitMs);
+        const int waited = WaitForNextEvent(gameWindow.window, &event, waitMs);
         if (waited != 0 && !HandleWindowEvent(gameWindow, event)) {
             return;
         }

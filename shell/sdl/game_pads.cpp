@@ -1,0 +1,230 @@
+// The gamepads on Linux: SDL's game controllers opened as they come, their events turned into the
+// session's pad calls, and the player's own controller mappings.
+#include "shell/sdl/game_pads.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "session/frames.h"
+#include "session/pad_input.h"
+#include "session/shell_services.h"
+#include "shell/sdl/error_report.h"
+
+namespace {
+
+// How long a pad's press may wait to be heard while the game is idle.
+constexpr int PadPollMs = 5;
+
+constexpr const char* MappingFileName = "quenvel2/gamecontrollerdb.txt";
+
+// The mapping file in the player's configuration directory: $XDG_CONFIG_HOME when it is an
+// absolute path, ~/.config otherwise. False when there is no home to look in.
+bool FindMappingFile(char* path, size_t size) {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome != nullptr && configHome[0] == '/') {
+        return std::snprintf(path, size, "%s/%s", configHome, MappingFileName) <
+               static_cast<int>(size);
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+        return false;
+    }
+    return std::snprintf(path, size, "%s/.config/%s", home, MappingFileName) <
+           static_cast<int>(size);
+}
+
+// A line of a mapping file that names another platform than this one is no fault: the files
+// people share hold the mappings of every platform.
+bool IsForOtherPlatform(const char* line) {
+    const char* field = std::strstr(line, "platform:");
+    if (field == nullptr) {
+        return false;
+    }
+    const char* platform = field + std::strlen("platform:");
+    const size_t length = std::strcspn(platform, ",");
+    return length != std::strlen("Linux") || std::strncmp(platform, "Linux", length) != 0;
+}
+
+// What was wrong with the mapping file's lines: how many SDL refused, and why it refused the first.
+struct RefusedLines {
+    int count;
+    int firstLine;
+    char firstReason[160];
+};
+
+void NoteRefused(RefusedLines& refused, int lineNumber, const char* reason) {
+    if (refused.count++ == 0) {
+        refused.firstLine = lineNumber;
+        std::snprintf(refused.firstReason, sizeof refused.firstReason, "%s", reason);
+    }
+}
+
+// SDL_GameControllerAddMappingsFromFile passes over a line it cannot read without a word and
+// counts only the lines it took, so the file is read here line by line to tell the player which
+// line is wrong. Blank lines and comments are no mappings.
+void AddMappingsFrom(const char* path, std::FILE* file) {
+    char line[1024];
+    RefusedLines refused{};
+    int lineNumber = 0;
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        ++lineNumber;
+        const size_t length = std::strcspn(line, "\r\n");
+        if (line[length] == '\0' && !std::feof(file)) {
+            NoteRefused(refused, lineNumber, "the line is too long");
+            for (int c = std::fgetc(file); c != '\n' && c != EOF; c = std::fgetc(file)) {
+            }
+            continue;
+        }
+        line[length] = '\0';
+        if (line[0] == '\0' || line[0] == '#' || IsForOtherPlatform(line)) {
+            continue;
+        }
+        SDL_ClearError();
+        if (SDL_GameControllerAddMapping(line) < 0) {
+            // SDL names what it could not parse; should it say nothing, the line number tells.
+            const char* reason = SDL_GetError();
+            NoteRefused(refused, lineNumber,
+                        reason[0] != '\0' ? reason : "not a mapping SDL reads");
+        }
+    }
+    if (std::ferror(file) != 0) {
+        std::fprintf(stderr, "quenvel2: reading the controller mappings %s failed: %s\n", path,
+                     std::strerror(errno));
+    } else if (refused.count != 0) {
+        std::fprintf(stderr,
+                     "quenvel2: %d line(s) of the controller mappings %s are left out, the first "
+                     "at line %d: %s\n",
+                     refused.count, path, refused.firstLine, refused.firstReason);
+    }
+}
+
+// A missing file is the usual case and says nothing; one that is there but cannot be read, or
+// holds lines that are no mappings, gets one line on stderr, and SDL's own mappings stay.
+void AddPlayerMappings() {
+    char path[4096];
+    if (!FindMappingFile(path, sizeof path)) {
+        return;
+    }
+    std::FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            std::fprintf(stderr, "quenvel2: reading the controller mappings %s failed: %s\n", path,
+                         std::strerror(errno));
+        }
+        return;
+    }
+    AddMappingsFrom(path, file);
+    std::fclose(file);
+}
+
+// A device SDL has no controller mapping for is no pad of the game's. Each device is opened once:
+// SDL tells of a controller that was there at the start both as a joystick and as a controller.
+void OpenPad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex) ||
+        SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceIndex)) != nullptr) {
+        return;
+    }
+    if (SDL_GameControllerOpen(deviceIndex) == nullptr) {
+        std::fprintf(stderr, "quenvel2: opening the gamepad %s failed: %s\n",
+                     SDL_GameControllerNameForIndex(deviceIndex), SDL_GetError());
+    }
+}
+
+void ClosePad(SDL_JoystickID padId) {
+    if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(padId)) {
+        SDL_GameControllerClose(controller);
+    }
+    PadRemoved(padId, ReadTick());
+}
+
+void HandleButton(const SDL_ControllerButtonEvent& event) {
+    PadButton button{};
+    switch (event.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            button = PadButton::DpadLeft;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            button = PadButton::DpadRight;
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            button = PadButton::South;
+            break;
+        case SDL_CONTROLLER_BUTTON_START:
+            button = PadButton::Start;
+            break;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            button = PadButton::Back;
+            break;
+        default:
+            return;
+    }
+    PadButtonChanged(event.which, button, event.state == SDL_PRESSED, ReadTick());
+}
+
+}  // namespace
+
+void StartPads() {
+    // A window on a bare X server may never be given SDL's keyboard focus, and SDL would then
+    // drop every pad event; whether a pad plays is the session's rule on the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        ReportFailedStep("starting SDL's game controllers", SDL_GetError());
+        return;
+    }
+    AddPlayerMappings();
+}
+
+void HandlePadEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_JOYDEVICEADDED:
+            OpenPad(event.jdevice.which);
+            return;
+        case SDL_JOYDEVICEREMOVED:
+            ClosePad(event.jdevice.which);
+            return;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            HandleButton(event.cbutton);
+            return;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                PadStickMoved(event.caxis.which, event.caxis.value, ReadTick());
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+int WaitForEventOrPad(SDL_Window* window, SDL_Event* event, int waitMs) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_NumJoysticks() == 0 || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return waitMs == WaitForEvent ? SDL_WaitEvent(event) : SDL_WaitEventTimeout(event, waitMs);
+    }
+    pollfd connection{
+        .fd = ConnectionNumber(info.info.x11.display), .events = POLLIN, .revents = 0};
+    const Uint32 start = SDL_GetTicks();
+    // Each poll of SDL's events also reads the X server's and updates the pads; the signals'
+    // wakeup event is among them.
+    while (SDL_PollEvent(event) == 0) {
+        int sliceMs = PadPollMs;
+        if (waitMs != WaitForEvent) {
+            const auto leftMs = static_cast<int>(waitMs - static_cast<int>(SDL_GetTicks() - start));
+            if (leftMs <= 0) {
+                return 0;
+            }
+            sliceMs = std::min(sliceMs, leftMs);
+        }
+        poll(&connection, 1, sliceMs);
+    }
+    return 1;
+}
