@@ -10,7 +10,8 @@
 
 namespace {
 
-// The help up to the settings file's place, which each build names, and after it.
+// The help up to the settings file's place, which each build names, from there to the toggle's
+// request, and after it up to the last status, which each build words too.
 constexpr const char* HelpBeforePlace =
     "Usage: quenvel2 [--settings FILE] [--window | --fullscreen]\n"
     "       quenvel2 --help | --version | --list-keys\n"
@@ -57,15 +58,17 @@ constexpr const char* HelpAfterPlace =
     "A problem in the file is told at start, and the game goes on with the defaults for it.\n"
     "\n"
     "Without settings the game starts fullscreen at 640x480, or in a window where the display\n"
-    "has no such mode.\n"
-    "kill -USR1 <pid> switches between fullscreen and a window and restarts at the title.\n"
+    "has no such mode.\n";
+
+// After the toggle's request.
+constexpr const char* HelpAfterToggle =
+    "switches between fullscreen and a window and restarts at the title.\n"
     "\n"
     "Exit status:\n"
     "  0    the window was closed, or --help, --version or --list-keys\n"
     "  1    Escape on the title\n"
     "  2    a bad command line, a --settings file that does not exist, an answer that could not\n"
-    "       be written, or the window, its OpenGL context or the start-up build failed\n"
-    "  255  the window system could not start\n";
+    "       be written, or the window, its OpenGL context or the start-up build failed\n";
 
 constexpr const char* VersionText = "quenvel2 " QUENVEL2_VERSION "\n";
 
@@ -187,12 +190,15 @@ CommandLine ReadCommandLine(int argumentCount, const char* const* arguments) {
     return commandLine;
 }
 
-int AnswerCommandLine(const CommandLine& commandLine, const char* settingsPlace, std::FILE* out,
+int AnswerCommandLine(const CommandLine& commandLine, const HelpWording& wording, std::FILE* out,
                       std::FILE* err) {
     switch (commandLine.action) {
         case CommandLineAction::PrintHelp:
-            return WriteAnswer(
-                (std::string(HelpBeforePlace) + settingsPlace + HelpAfterPlace).c_str(), out, err);
+            return WriteAnswer((std::string(HelpBeforePlace) + wording.settingsPlace +
+                                HelpAfterPlace + wording.toggleRequest + HelpAfterToggle +
+                                wording.windowSystemFailure)
+                                   .c_str(),
+                               out, err);
         case CommandLineAction::PrintVersion:
             return WriteAnswer(VersionText, out, err);
         case CommandLineAction::ListKeys:

@@ -37,12 +37,22 @@ constexpr const char* RefusalHint = "; quenvel2 --help lists what it takes\n";
 // --settings=FILE), --window and --fullscreen; of these, the last given wins.
 CommandLine ReadCommandLine(int argumentCount, const char* const* arguments);
 
+// The help's words that differ between the builds.
+struct HelpWording {
+    // The settings file's default place.
+    const char* settingsPlace;
+    // How another program asks for the display toggle, with the space or line end after it.
+    const char* toggleRequest;
+    // The exit status when the window system could not start, and its cause, as the status
+    // table's line.
+    const char* windowSystemFailure;
+};
+
 // Prints the help, the version or the key names to out and closes out, or prints the refusal as
 // one line to err, and returns the exit status: 0, or 2 for a refused command line and for an
 // answer that could not be written (told in one line on err). Play has nothing to answer: nothing
-// is printed and out stays open. The help names settingsPlace as the settings file's default
-// place, as the build words it.
-int AnswerCommandLine(const CommandLine& commandLine, const char* settingsPlace, std::FILE* out,
+// is printed and out stays open. The help words what differs as the build does.
+int AnswerCommandLine(const CommandLine& commandLine, const HelpWording& wording, std::FILE* out,
                       std::FILE* err);
 
 // Prints text to err as one line shows it: a backslash and every control character are escaped

@@ -23,6 +23,10 @@
 
 namespace {
 
+constexpr HelpWording HelpWords{.settingsPlace = SettingsPlaceText,
+                                .toggleRequest = "kill -USR1 <pid> ",
+                                .windowSystemFailure = "  255  the window system could not start\n"};
+
 AppInfo appInfo{WindowClassName};
 GameWindow gameWindow{.window = nullptr,
                       .renderContext = nullptr,
@@ -81,7 +85,7 @@ int main(int argc, char** argv) {
     // The command line and the settings file are answered before any window opens.
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.action != CommandLineAction::Play) {
-        return AnswerCommandLine(commandLine, SettingsPlaceText, stdout, stderr);
+        return AnswerCommandLine(commandLine, HelpWords, stdout, stderr);
     }
     Settings settings;
     const std::string defaultSettingsPath =

@@ -18,6 +18,11 @@
 
 namespace {
 
+constexpr HelpWording HelpWords{
+    .settingsPlace = SettingsPlaceText,
+    .toggleRequest = "Window message 1025 (WM_USER + 1) sent to the game's window\n",
+    .windowSystemFailure = "  -1   the window class could not be registered\n"};
+
 AppInfo appInfo;
 GameWindow gameWindow;
 
@@ -60,7 +65,7 @@ bool ReadStartCommandLine(Settings& settings, int& status) {
     std::FILE* err = StartTextCapture(refusal);
     bool play = false;
     if (commandLine.action != CommandLineAction::Play) {
-        status = AnswerCommandLine(commandLine, SettingsPlaceText, stdout, err);
+        status = AnswerCommandLine(commandLine, HelpWords, stdout, err);
     } else if (ReadStartSettings(commandLine, DefaultSettingsPath().c_str(), err, settings)) {
         play = true;
     } else {

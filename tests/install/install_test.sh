@@ -77,6 +77,12 @@ case $case_name in
     for option in --settings --window --fullscreen --list-keys --help --version; do
       grep -qE "^ {7}$option( |$)" <<<"$page" || fail "the manual page does not describe $option"
     done
+    # The page lists the key names that --list-keys prints, in its order.
+    written=$(zcat "$manual" | sed -n '/^prints them:$/,/^F11 is among/p' |
+      sed -e '/^prints them:$/d' -e '/^\.PP$/d' -e '/^F11 is among/d' | tr '\n' ' ' |
+      sed -e 's/\\ / /g' -e 's/\\-/-/g' -e 's/\. *$//' -e 's/, /\n/g')
+    listed=$("$root/bin/quenvel2" --list-keys) || fail "--list-keys failed"
+    [[ $written == "$listed" ]] || fail "the manual page's key names are not those of --list-keys:"$'\n'"$(diff <(echo "$written") <(echo "$listed"))"
     ;;
   desktop_entry)
     desktop-file-validate "$desktop_entry" || fail "desktop-file-validate refused the entry"

@@ -32,6 +32,10 @@ struct Answer {
     std::string err;
 };
 
+constexpr HelpWording TestWording{.settingsPlace = "PLACE",
+                                  .toggleRequest = "TOGGLE ",
+                                  .windowSystemFailure = "  NN   NO WINDOW SYSTEM\n"};
+
 // The answer with out in memory; AnswerCommandLine closes out itself after the help or the
 // version, the memory then holding all that reached it.
 Answer AnswerOf(const CommandLine& commandLine) {
@@ -39,7 +43,7 @@ Answer AnswerOf(const CommandLine& commandLine) {
     std::size_t writtenSize = 0;
     std::FILE* out = open_memstream(&written, &writtenSize);
     std::FILE* err = std::tmpfile();
-    const int status = AnswerCommandLine(commandLine, "PLACE", out, err);
+    const int status = AnswerCommandLine(commandLine, TestWording, out, err);
     if (commandLine.action != CommandLineAction::PrintHelp &&
         commandLine.action != CommandLineAction::PrintVersion &&
         commandLine.action != CommandLineAction::ListKeys) {
@@ -55,7 +59,7 @@ Answer AnswerOf(const CommandLine& commandLine) {
 Answer AnswerOnFullDevice(const CommandLine& commandLine) {
     std::FILE* out = std::fopen("/dev/full", "w");
     std::FILE* err = std::tmpfile();
-    Answer answer{AnswerCommandLine(commandLine, "PLACE", out, err), "", Contents(err)};
+    Answer answer{AnswerCommandLine(commandLine, TestWording, out, err), "", Contents(err)};
     std::fclose(err);
     return answer;
 }
@@ -121,12 +125,12 @@ TEST(CommandLineTest, HelpSaysWhatTheGameIsItsKeysOptionsSettingsToggleAndStatus
           "Space, Back as\nEscape.",
           "--settings FILE", "--window", "--fullscreen", "--list-keys",
           "read at start, when it is there, from\nPLACE.\nThe game only reads it.",
-          "  [keys]\n  left  = Left, A", "fullscreen = desktop", "kill -USR1 <pid>", "Exit status",
+          "  [keys]\n  left  = Left, A", "fullscreen = desktop", "TOGGLE switches between fullscreen and a window", "Exit status",
           "  1    Escape on the title",
           "The game-over screen holds for 10 seconds; then Space goes back to "
           "the title (a Space\nreleased during the hold is spent). Escape "
           "leaves it at any time.",
-          "  255  the window system could not start"}) {
+          "  NN   NO WINDOW SYSTEM\n"}) {
         EXPECT_NE(answer.out.find(part), std::string::npos) << part;
     }
 }

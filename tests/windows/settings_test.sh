@@ -339,6 +339,9 @@ printed() {
   grep -q -- '--list-keys' "$RUN/help" || fail "--help does not tell of --list-keys"
   grep -qF '%APPDATA%\Quenvel2\settings.ini' "$RUN/help" ||
     fail "--help does not name the settings file's place: $(cat "$RUN/help")"
+  grep -qF 'Window message 1025' "$RUN/help" || fail "--help does not tell of message 1025"
+  grep -qE 'USR1|255' "$RUN/help" && fail "--help tells of the Linux game's signal or status"
+  true
 }
 
 case $scenario in
