@@ -13,8 +13,8 @@ readonly STORM_SECONDS=3
 readonly MEMORY_BOUND_KIB=1024
 
 # Every key the storm may press: movement and drop, keys the game ignores, modifiers and their
-# combinations (Alt combinations and F10 reach the game as system keys), and keys without a
-# virtual-key code. Escape is left out: released on the title it ends the game by design.
+# combinations (Alt combinations and F10 reach the game as system keys), and keys the game does
+# not name. Escape is left out: released on the title it ends the game by design.
 readonly STORM_KEYS=(
   Left Right space Left Right space Left Right space Up Down Return Tab BackSpace
   a q z 0 7 F1 F5 F10 F12 shift ctrl alt+a ctrl+space shift+Left Insert Delete Home End
