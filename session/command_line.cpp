@@ -194,11 +194,11 @@ int AnswerCommandLine(const CommandLine& commandLine, const HelpWording& wording
                       std::FILE* err) {
     switch (commandLine.action) {
         case CommandLineAction::PrintHelp:
-            return WriteAnswer((std::string(HelpBeforePlace) + wording.settingsPlace +
-                                HelpAfterPlace + wording.toggleRequest + HelpAfterToggle +
-                                wording.windowSystemFailure)
-                                   .c_str(),
-                               out, err);
+            return WriteAnswer(
+                (std::string(HelpBeforePlace) + wording.settingsPlace + HelpAfterPlace +
+                 wording.toggleRequest + HelpAfterToggle + wording.windowSystemFailure)
+                    .c_str(),
+                out, err);
         case CommandLineAction::PrintVersion:
             return WriteAnswer(VersionText, out, err);
         case CommandLineAction::ListKeys:

@@ -23,9 +23,10 @@
 
 namespace {
 
-constexpr HelpWording HelpWords{.settingsPlace = SettingsPlaceText,
-                                .toggleRequest = "kill -USR1 <pid> ",
-                                .windowSystemFailure = "  255  the window system could not start\n"};
+constexpr HelpWording HelpWords{
+    .settingsPlace = SettingsPlaceText,
+    .toggleRequest = "kill -USR1 <pid> ",
+    .windowSystemFailure = "  255  the window system could not start\n"};
 
 AppInfo appInfo{WindowClassName};
 GameWindow gameWindow{.window = nullptr,

@@ -125,7 +125,8 @@ TEST(CommandLineTest, HelpSaysWhatTheGameIsItsKeysOptionsSettingsToggleAndStatus
           "Space, Back as\nEscape.",
           "--settings FILE", "--window", "--fullscreen", "--list-keys",
           "read at start, when it is there, from\nPLACE.\nThe game only reads it.",
-          "  [keys]\n  left  = Left, A", "fullscreen = desktop", "TOGGLE switches between fullscreen and a window", "Exit status",
+          "  [keys]\n  left  = Left, A", "fullscreen = desktop",
+          "TOGGLE switches between fullscreen and a window", "Exit status",
           "  1    Escape on the title",
           "The game-over screen holds for 10 seconds; then Space goes back to "
           "the title (a Space\nreleased during the hold is spent). Escape "
