@@ -31,8 +31,9 @@ endif()
 #               | GTEST target AREA area            every GoogleTest case of target, as area.Suite.Case
 #               LABELS label...                     unit, render, e2e, windows or bench-smoke
 #               [TIMEOUT seconds]                   on a quiet machine; scaled by the factor
-#               [RUNS_GAME]                         runs a game window: one at a time, since a game
-#                                                   draws as fast as it can and starves the others
+#               [RUNS_GAME]                         runs a game window: one Linux and one Windows
+#                                                   game at a time, each with its servers and Wine
+#                                                   taking a core while it plays
 #               [WINE_PREFIX]                       copies the Wine prefix made once per run
 #               [COST n])                           started earlier by CTest the higher it is
 function(add_game_test)
@@ -43,7 +44,9 @@ function(add_game_test)
     math(EXPR timeout "${test_TIMEOUT} * ${QUENVEL2_TEST_TIME_FACTOR}")
     list(APPEND properties TIMEOUT ${timeout})
   endif()
-  if(test_RUNS_GAME)
+  if(test_RUNS_GAME AND "windows" IN_LIST test_LABELS)
+    list(APPEND properties RESOURCE_LOCK running_windows_game)
+  elseif(test_RUNS_GAME)
     list(APPEND properties RESOURCE_LOCK running_game)
   endif()
   if(test_WINE_PREFIX)
@@ -62,5 +65,9 @@ function(add_game_test)
     add_test(NAME ${test_NAME} COMMAND ${test_COMMAND})
     set_tests_properties(${test_NAME} PROPERTIES ${properties} ENVIRONMENT "${QUENVEL2_TEST_ENVIRONMENT}"
                          SKIP_RETURN_CODE ${QUENVEL2_TEST_SKIP_CODE})
+    # A benchmark's timings are its own: it runs with no game of either platform beside it.
+    if(test_RUNS_GAME AND "bench-smoke" IN_LIST test_LABELS)
+      set_property(TEST ${test_NAME} APPEND PROPERTY RESOURCE_LOCK running_windows_game)
+    endif()
   endif()
 endfunction()
