@@ -11,34 +11,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "session/frames.h"
 #include "session/pad_input.h"
 #include "session/shell_services.h"
 #include "shell/sdl/error_report.h"
+#include "shell/sdl/settings_location.h"
 
 namespace {
 
 // How long a pad's press may wait to be heard while the game is idle.
 constexpr int PadPollMs = 5;
-
-constexpr const char* MappingFileName = "quenvel2/gamecontrollerdb.txt";
-
-// The mapping file in the player's configuration directory: $XDG_CONFIG_HOME when it is an
-// absolute path, ~/.config otherwise. False when there is no home to look in.
-bool FindMappingFile(char* path, size_t size) {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome != nullptr && configHome[0] == '/') {
-        return std::snprintf(path, size, "%s/%s", configHome, MappingFileName) <
-               static_cast<int>(size);
-    }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-        return false;
-    }
-    return std::snprintf(path, size, "%s/.config/%s", home, MappingFileName) <
-           static_cast<int>(size);
-}
 
 // A line of a mapping file that names another platform than this one is no fault: the files
 // people share hold the mappings of every platform.
@@ -108,10 +92,12 @@ void AddMappingsFrom(const char* path, std::FILE* file) {
 // A missing file is the usual case and says nothing; one that is there but cannot be read, or
 // holds lines that are no mappings, gets one line on stderr, and SDL's own mappings stay.
 void AddPlayerMappings() {
-    char path[4096];
-    if (!FindMappingFile(path, sizeof path)) {
+    const std::string mappingFile =
+        PlayerFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), PadMappingsFileName);
+    if (mappingFile.empty()) {
         return;
     }
+    const char* path = mappingFile.c_str();
     std::FILE* file = std::fopen(path, "r");
     if (file == nullptr) {
         if (errno != ENOENT && errno != ENOTDIR) {

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     }
     Settings settings;
     const std::string defaultSettingsPath =
-        DefaultSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        PlayerFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), SettingsFileName);
     if (!ReadStartSettings(commandLine, defaultSettingsPath.c_str(), stderr, settings)) {
         return ExitBadCommandLine;
     }

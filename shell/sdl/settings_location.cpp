@@ -1,18 +1,13 @@
-// Where the Linux game looks for its settings file when the command line names none.
+// Where the Linux game looks for the player's own files.
 #include "shell/sdl/settings_location.h"
 
-namespace {
-
-constexpr const char* SettingsFileInConfig = "/quenvel2/settings.ini";
-
-}  // namespace
-
-std::string DefaultSettingsPath(const char* xdgConfigHome, const char* home) {
+std::string PlayerFilePath(const char* xdgConfigHome, const char* home, const char* fileName) {
+    const std::string inGameFolder = std::string("/quenvel2/") + fileName;
     if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
-        return std::string(xdgConfigHome) + SettingsFileInConfig;
+        return xdgConfigHome + inGameFolder;
     }
     if (home != nullptr && home[0] != '\0') {
-        return std::string(home) + "/.config" + SettingsFileInConfig;
+        return home + ("/.config" + inGameFolder);
     }
     return "";
 }

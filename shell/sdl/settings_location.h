@@ -1,4 +1,5 @@
-// Where the Linux game looks for its settings file when the command line names none.
+// Where the Linux game looks for the player's own files: the settings file when the command line
+// names none, and the pads' mappings.
 #pragma once
 
 #include <string>
@@ -8,6 +9,10 @@ constexpr const char* SettingsPlaceText =
     "$XDG_CONFIG_HOME/quenvel2/settings.ini, or ~/.config/quenvel2/settings.ini where\n"
     "XDG_CONFIG_HOME is unset or not an absolute path";
 
-// The settings file under xdgConfigHome when that is an absolute path, else under home's .config;
-// "" when neither gives a place. Either may be nullptr, as for an unset variable.
-std::string DefaultSettingsPath(const char* xdgConfigHome, const char* home);
+constexpr const char* SettingsFileName = "settings.ini";
+constexpr const char* PadMappingsFileName = "gamecontrollerdb.txt";
+
+// The player's file of that name in the game's folder under xdgConfigHome when that is an absolute
+// path, else under home's .config; "" when neither gives a place. Either may be nullptr, as for an
+// unset variable.
+std::string PlayerFilePath(const char* xdgConfigHome, const char* home, const char* fileName);

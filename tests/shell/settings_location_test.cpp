@@ -1,4 +1,4 @@
-// Tests of where the Linux game looks for its settings file when the command line names none.
+// Tests of where the Linux game looks for the player's own files.
 #include <gtest/gtest.h>
 
 #include "shell/sdl/settings_location.h"
@@ -21,7 +21,7 @@ TEST(SettingsLocationTest, AnAbsoluteXdgConfigHomeElseHomesConfig) {
         {"relative", "", ""},
     };
     for (const auto& entry : cases) {
-        EXPECT_EQ(DefaultSettingsPath(entry.xdgConfigHome, entry.home), entry.path)
+        EXPECT_EQ(PlayerFilePath(entry.xdgConfigHome, entry.home, SettingsFileName), entry.path)
             << (entry.xdgConfigHome ? entry.xdgConfigHome : "(unset)") << " "
             << (entry.home ? entry.home : "(unset)");
     }
