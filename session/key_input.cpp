@@ -37,6 +37,15 @@ void ReleaseAllKeys() {
     ReleaseAllPads();
 }
 
+void ReleaseKeyboardKeys(TickMs now) {
+    std::fill(std::begin(actionWentDownAs), std::end(actionWentDownAs), 0);
+    for (int code = 0; code < KeyCount; ++code) {
+        if ((heldKeys[code] & KeySourceKeyboard) != 0) {
+            KeyChanged(KeySourceKeyboard, code, false, now);
+        }
+    }
+}
+
 void KeyChanged(KeySource source, int code, bool down, TickMs now) {
     if (code < 0 || code >= KeyCount) {
         return;

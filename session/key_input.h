@@ -20,6 +20,11 @@ void UseKeyBindings(const KeyBindings& bindings);
 // Every key of every source up, as at every new window; the pads stay connected (pad_input.h).
 void ReleaseAllKeys();
 
+// The window lost the keyboard focus: every key the keyboard holds goes up at `now`, as its
+// release would, and each physical key forgets the action it went down as, since its release goes
+// to another window.
+void ReleaseKeyboardKeys(TickMs now);
+
 // The source's key with virtual-key code `code` went down or up at `now`. A key that goes down or
 // up for the game runs the rules at once, so that a tap between two frames is never lost, and asks
 // for a frame; a repeated press changes nothing. A code outside the key state is no key of the
