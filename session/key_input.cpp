@@ -19,10 +19,26 @@ KeyBindings keyBindings = DefaultKeyBindings();
 // held with no action keeps none; 0 while it is up.
 std::uint8_t actionWentDownAs[PhysicalKeyCount];
 
+// For each action, whether a key the platform does not name went down as it and has not gone up.
+bool unnamedKeyHolds[ActionCount];
+
 constexpr Key KeyF10 = static_cast<Key>(KeyF1 + 9);
 
 Action BoundAction(Key key) {
     return key > NoKey && key < KeyNameCount ? keyBindings.actionOf[key] : Action::None;
+}
+
+// Whether a key of the keyboard still holds the action down.
+bool KeyboardHolds(Action action) {
+    const auto wentDownAs = static_cast<std::uint8_t>(static_cast<int>(action) + 1);
+    return unnamedKeyHolds[static_cast<int>(action)] ||
+           std::find(std::begin(actionWentDownAs), std::end(actionWentDownAs), wentDownAs) !=
+               std::end(actionWentDownAs);
+}
+
+void ForgetKeyboardKeys() {
+    std::fill(std::begin(actionWentDownAs), std::end(actionWentDownAs), 0);
+    std::fill(std::begin(unnamedKeyHolds), std::end(unnamedKeyHolds), false);
 }
 
 }  // namespace
@@ -33,12 +49,12 @@ void UseKeyBindings(const KeyBindings& bindings) {
 
 void ReleaseAllKeys() {
     std::fill(std::begin(heldKeys), std::end(heldKeys), 0);
-    std::fill(std::begin(actionWentDownAs), std::end(actionWentDownAs), 0);
+    ForgetKeyboardKeys();
     ReleaseAllPads();
 }
 
 void ReleaseKeyboardKeys(TickMs now) {
-    std::fill(std::begin(actionWentDownAs), std::end(actionWentDownAs), 0);
+    ForgetKeyboardKeys();
     for (int code = 0; code < KeyCount; ++code) {
         if ((heldKeys[code] & KeySourceKeyboard) != 0) {
             KeyChanged(KeySourceKeyboard, code, false, now);
@@ -60,6 +76,7 @@ void KeyChanged(KeySource source, int code, bool down, TickMs now) {
 }
 
 // Fault mended: see docs/behaviour.md, "A key goes up as it went down".
+// Fault mended: see docs/behaviour.md, "Two keys bound to one action hold it together".
 void KeyboardKeyChanged(int physicalKey, Key key, bool down, TickMs now) {
     Action action = BoundAction(key);
     if (physicalKey > NoPhysicalKey && physicalKey < PhysicalKeyCount) {
@@ -72,9 +89,13 @@ void KeyboardKeyChanged(int physicalKey, Key key, bool down, TickMs now) {
         if (!down) {
             wentDownAs = 0;
         }
+    } else if (action != Action::None) {
+        unnamedKeyHolds[static_cast<int>(action)] = down;
     }
+    // The action goes up only with the last key that holds it, so a release of a key that never
+    // went down through the game (Enter let go after Alt+Enter switched) changes nothing.
     if (action != Action::None) {
-        KeyChanged(KeySourceKeyboard, CodeOfAction(action), down, now);
+        KeyChanged(KeySourceKeyboard, CodeOfAction(action), down || KeyboardHolds(action), now);
     }
 }
 

@@ -39,11 +39,13 @@ constexpr int NoPhysicalKey = 0;
 constexpr int PhysicalKeyCount = 512;
 
 // The keyboard's physical key went down, repeated or went up as `key` at `now`: the key's action in
-// the bindings of UseKeyBindings goes down or up, and a key bound to none changes nothing. While a
+// the bindings of UseKeyBindings goes down, and a key bound to none changes nothing. While a
 // physical key is held it keeps the action it went down as, none included: a repeat and the
 // release are that action's, even when the platform now names another key (NumLock pressed while
-// a keypad key is held turns Keypad Left into Keypad 4), so that no key is left down. A key the
-// platform does not name is taken by each event's key. Then as KeyChanged.
+// a keypad key is held turns Keypad Left into Keypad 4), so that no key is left down. The action
+// goes up when the last physical key held as it goes up, so that of two keys bound to one action
+// either holds it; the release of a key that did not go down through the game changes nothing. A
+// key the platform does not name is taken by each event's key. Then as KeyChanged.
 void KeyboardKeyChanged(int physicalKey, Key key, bool down, TickMs now);
 
 // Whether a key that the platform delivers as a system key (Windows' WM_SYSKEYDOWN and

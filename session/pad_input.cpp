@@ -12,6 +12,7 @@ namespace {
 // One bit for each button, then the stick's two directions.
 constexpr unsigned StickLeftBit = 1U << 5;
 constexpr unsigned StickRightBit = 1U << 6;
+constexpr unsigned StickBits = StickLeftBit | StickRightBit;
 
 constexpr unsigned BitOf(PadButton button) {
     return 1U << static_cast<int>(button);
@@ -22,6 +23,10 @@ struct PadSlot {
     int id;
     // The bits of the buttons and the stick's direction held now.
     unsigned held;
+    // The stick was held out of the centre through a release (a new window, the focus lost) or
+    // pushed while the window lacked the focus: it presses again only once back inside the
+    // release zone, as a held button counts only once pressed again.
+    bool stickWaitsForCentre;
 };
 
 PadSlot pads[MaxPads];
@@ -49,7 +54,8 @@ PadSlot* SlotOf(int padId) {
         }
     }
     if (freeSlot != nullptr) {
-        *freeSlot = PadSlot{.connected = true, .id = padId, .held = 0};
+        *freeSlot =
+            PadSlot{.connected = true, .id = padId, .held = 0, .stickWaitsForCentre = false};
     }
     return freeSlot;
 }
@@ -93,20 +99,36 @@ unsigned StickDirection(unsigned holding, int x) {
     return 0;
 }
 
+// Every button and the stick of every pad up; a stick held out of the centre waits for it.
+void ReleasePads() {
+    for (PadSlot& pad : pads) {
+        pad.stickWaitsForCentre = pad.stickWaitsForCentre || (pad.held & StickBits) != 0;
+        pad.held = 0;
+    }
+}
+
 }  // namespace
 
 void PadButtonChanged(int padId, PadButton button, bool down, TickMs now) {
     SetHeld(padId, BitOf(button), down, now);
 }
 
+// Fault mended: see docs/behaviour.md, "A stick held across a new window waits for the centre".
 void PadStickMoved(int padId, int x, TickMs now) {
-    const PadSlot* pad = SlotOf(padId);
+    PadSlot* pad = SlotOf(padId);
     if (pad == nullptr) {
         return;
     }
-    const unsigned stickBits = StickLeftBit | StickRightBit;
-    const unsigned direction = StickDirection(pad->held & stickBits, x);
-    SetHeld(padId, stickBits & ~direction, false, now);
+    if (x >= -StickReleaseInside && x <= StickReleaseInside) {
+        pad->stickWaitsForCentre = false;
+    } else if (!windowFocused) {
+        pad->stickWaitsForCentre = true;
+    }
+    if (pad->stickWaitsForCentre) {
+        return;
+    }
+    const unsigned direction = StickDirection(pad->held & StickBits, x);
+    SetHeld(padId, StickBits & ~direction, false, now);
     SetHeld(padId, direction, true, now);
 }
 
@@ -122,16 +144,12 @@ void PadRemoved(int padId, TickMs now) {
 void PadFocusChanged(bool focused, TickMs now) {
     windowFocused = focused;
     if (!focused) {
-        for (PadSlot& pad : pads) {
-            pad.held = 0;
-        }
+        ReleasePads();
         PublishHeldKeys(now);
     }
 }
 
 void ReleaseAllPads() {
-    for (PadSlot& pad : pads) {
-        pad.held = 0;
-    }
+    ReleasePads();
     windowFocused = true;
 }

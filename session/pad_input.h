@@ -29,5 +29,7 @@ void PadRemoved(int padId, TickMs now);
 void PadFocusChanged(bool focused, TickMs now);
 
 // Every pad's buttons and stick up, as at every new window, and the window focused; the pads stay
-// connected. A button held across a new window counts only once it is pressed again.
+// connected. A button held across a new window counts only once it is pressed again, and a stick
+// held out of the centre across it, across a focus loss or pushed without the focus, only once it
+// came back inside the release zone.
 void ReleaseAllPads();

@@ -3,7 +3,7 @@
 # driven through a FIFO), judged on screenshots. pads_test.sh LIBRARY MODE, MODE one of:
 #   play      Xorg: the idle title with a pad, A from the title, D-pad and stick moves, Start's drop, a keyboard Left held
 #             across a pad Left, an unplug while holding Left, a replug, Back's exit with status 1
-#   switch    openbox: a pad plugged in after the start, Alt+Enter with a pad button held, and
+#   switch    openbox: a pad plugged in after the start, Alt+Enter with a pad button and the stick held, and
 #             A after SIGUSR1's toggle back
 #   mappings  Xorg: SDL_GAMECONTROLLERCONFIG, the player's gamecontrollerdb.txt, a malformed one
 #   bad       Xorg: axes at their extremes, presses and an unplug in one batch, 8 pads at once
@@ -188,8 +188,9 @@ play_with_pads() {
   pad_quit_from_title 0
 }
 
-# Alt+Enter with a pad's Right held: the new window shows the game as it was and the held button
-# does not press again there; the pad plays on in the new window and after SIGUSR1's toggle back.
+# Alt+Enter with a pad's Right and stick held: the new window shows the game as it was and neither
+# the held button nor the stick's jitter presses again there; the pad plays on in the new window
+# and after SIGUSR1's toggle back.
 switch_with_pads() {
   start_x_server xorg
   start_window_manager
@@ -200,12 +201,16 @@ switch_with_pads() {
   one_right=$(shifted "$PIECE" 1)
   two_right=$(shifted "$PIECE" 2)
   pad_hold_until 0 "$BUTTON_DPAD_RIGHT" "D-pad Right before Alt+Enter" piece_is "$one_right"
+  pad "axis 0 $AXIS_LEFT_X 32767"
   shoot
   state=$(screen_state)
   press_keys alt+Return
   expect_switched_game "Alt+Enter" 1024 768 "$state"
-  stays_for 1 "the game as it was with D-pad Right held into the new window" game_state_is "$state"
-  pad "release 0 $BUTTON_DPAD_RIGHT"
+  # The stick held right with it jitters in the new window: it waits for the centre.
+  pad "axis 0 $AXIS_LEFT_X 30000"
+  stays_for 1 "the game as it was with D-pad Right and the stick held into the new window" \
+    game_state_is "$state"
+  pad "release 0 $BUTTON_DPAD_RIGHT; axis 0 $AXIS_LEFT_X 0"
   pad_press_until 0 "$BUTTON_DPAD_RIGHT" "D-pad Right in the new window" piece_is "$two_right"
   # SIGUSR1's toggle back to fullscreen comes back at the title.
   kill -USR1 "$GAME_PID"

@@ -215,6 +215,114 @@ TEST_F(KeyInputTest, ReleasingAllKeysForgetsWhatEachPhysicalKeyWentDownAs) {
     EXPECT_EQ(CodesDown(), std::vector<int>{VkRight});
 }
 
+// A and Enter bound beside the defaults, as `left = A, Left` and `drop = Space, Enter`.
+KeyBindings TwoKeysEachBindings() {
+    KeyBindings bindings = DefaultKeyBindings();
+    bindings.actionOf[KeyA] = Action::Left;
+    bindings.actionOf[KeyEnter] = Action::Drop;
+    return bindings;
+}
+
+// SDL's scancodes of A, Space and Enter.
+constexpr int LetterA = 4;
+constexpr int SpaceBar = 44;
+constexpr int EnterKey = 40;
+
+TEST_F(KeyInputTest, AnActionStaysDownWhileAnyKeyHeldAsItIsDown) {
+    const struct {
+        const char* name;
+        std::vector<KeyboardEvent> events;
+        std::vector<int> codesDown;
+    } cases[] = {
+        {"Left held, A tapped",
+         {{ArrowLeft, KeyLeft, true}, {LetterA, KeyA, true}, {LetterA, KeyA, false}},
+         {VkLeft}},
+        {"A held, Left tapped with a repeat",
+         {{LetterA, KeyA, true},
+          {ArrowLeft, KeyLeft, true},
+          {ArrowLeft, KeyLeft, true},
+          {ArrowLeft, KeyLeft, false}},
+         {VkLeft}},
+        {"both let go",
+         {{ArrowLeft, KeyLeft, true},
+          {LetterA, KeyA, true},
+          {ArrowLeft, KeyLeft, false},
+          {LetterA, KeyA, false}},
+         {}},
+        {"keypad 4 held as Left across NumLock, the arrow Left tapped",
+         {{Keypad4, KeyKeypadLeft, true},
+          {ArrowLeft, KeyLeft, true},
+          {Keypad4, KeyKeypad4, true},
+          {ArrowLeft, KeyLeft, false}},
+         {VkLeft}},
+        {"a key no platform names and a named one",
+         {{NoPhysicalKey, KeyLeft, true}, {LetterA, KeyA, true}, {LetterA, KeyA, false}},
+         {VkLeft}},
+        {"a named key and one no platform names",
+         {{LetterA, KeyA, true}, {NoPhysicalKey, KeyLeft, true}, {NoPhysicalKey, KeyLeft, false}},
+         {VkLeft}},
+        {"Left held, a release of A that never went down",
+         {{ArrowLeft, KeyLeft, true}, {LetterA, KeyA, false}},
+         {VkLeft}},
+        {"Space held, a release of Enter whose press switched the window",
+         {{SpaceBar, KeySpace, true}, {EnterKey, KeyEnter, false}},
+         {VkSpace}},
+        {"the same with a key no platform names",
+         {{SpaceBar, KeySpace, true}, {NoPhysicalKey, KeyEnter, false}},
+         {VkSpace}},
+    };
+    UseKeyBindings(TwoKeysEachBindings());
+    for (const auto& entry : cases) {
+        ReleaseAllKeys();
+        TickMs now = 10;
+        for (const KeyboardEvent& event : entry.events) {
+            KeyboardKeyChanged(event.physicalKey, event.key, event.down, now++);
+        }
+        EXPECT_EQ(CodesDown(), entry.codesDown) << entry.name;
+    }
+}
+
+// As a player meets it: with Left held, A tapped and the piece moved once, Left still holds the
+// move, so a second tap of A does not move again.
+TEST_F(KeyInputTest, ASecondKeyTappedWhileTheFirstIsHeldMovesOnce) {
+    UseKeyBindings(TwoKeysEachBindings());
+    KeyboardKeyChanged(SpaceBar, KeySpace, true, 10);
+    KeyboardKeyChanged(SpaceBar, KeySpace, false, 20);
+    ASSERT_EQ(gameState, StatePlaying);
+    KeyboardKeyChanged(ArrowLeft, KeyLeft, true, 30);
+    const int afterLeft = pieceColumn;
+    KeyboardKeyChanged(LetterA, KeyA, true, 40);
+    KeyboardKeyChanged(LetterA, KeyA, false, 50);
+    KeyboardKeyChanged(LetterA, KeyA, true, 60);
+    EXPECT_EQ(pieceColumn, afterLeft);
+}
+
+// The window lost the focus: the keyboard's keys go up at once for the rules, the pads' stay, and
+// no physical key is remembered, so nothing is left down by a release that goes elsewhere.
+TEST_F(KeyInputTest, ReleasingTheKeyboardKeysLetsGoOfTheKeyboardOnly) {
+    KeyboardKeyChanged(SpaceBar, KeySpace, true, 10);
+    KeyboardKeyChanged(SpaceBar, KeySpace, false, 20);
+    ASSERT_EQ(gameState, StatePlaying);
+    KeyboardKeyChanged(Keypad4, KeyKeypadLeft, true, 30);
+    const int afterLeft = pieceColumn;
+    KeyboardKeyChanged(NoPhysicalKey, KeySpace, true, 31);
+    KeyChanged(KeySourcePads, VkRight, true, 32);
+    ReleaseKeyboardKeys(40);
+    EXPECT_EQ(CodesDown(), std::vector<int>{VkRight}) << "the pad's Right stays";
+    KeyChanged(KeySourcePads, VkRight, false, 41);
+    KeyboardKeyChanged(ArrowLeft, KeyLeft, true, 50);
+    EXPECT_NE(pieceColumn, afterLeft) << "the rules saw Left go up";
+    KeyboardKeyChanged(ArrowLeft, KeyLeft, false, 51);
+    KeyboardKeyChanged(Keypad4, KeyKeypadRight, true, 60);
+    KeyboardKeyChanged(ArrowLeft, KeyLeft, true, 61);
+    KeyboardKeyChanged(ArrowLeft, KeyLeft, false, 62);
+    EXPECT_EQ(CodesDown(), std::vector<int>{VkRight}) << "keypad 4 went down anew, as Right";
+    KeyboardKeyChanged(Keypad4, KeyKeypadRight, false, 63);
+    KeyboardKeyChanged(SpaceBar, KeySpace, true, 70);
+    KeyboardKeyChanged(SpaceBar, KeySpace, false, 71);
+    EXPECT_EQ(CodesDown(), std::vector<int>{}) << "the key no platform names was forgotten";
+}
+
 // The fault as a player met it: after keypad 4 let go across a NumLock press, Left moves the piece.
 TEST_F(KeyInputTest, LeftMovesThePieceAfterTheKeypadLetGoAcrossNumLock) {
     KeyboardKeyChanged(AnyPhysicalKey, KeySpace, true, 10);

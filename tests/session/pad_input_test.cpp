@@ -1,5 +1,6 @@
 // The gamepads as a source of keys: merged with the keyboard and with each other, the stick's
-// hysteresis, removal, focus, and the rules seeing a pad as they see the keys.
+// hysteresis, removal, focus, a stick held through a release, and the rules seeing a pad as they
+// see the keys.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -127,6 +128,104 @@ TEST_F(PadInputTest, AButtonHeldAcrossANewWindowDoesNotPressAgain) {
     EXPECT_FALSE(Down(VkSpace));
     PadButtonChanged(8, PadButton::South, true, 62);
     EXPECT_TRUE(Down(VkSpace));
+}
+
+// What happens to a pad at each step of a stick case.
+enum class PadStep { Stick, NewWindow, FocusLost, FocusGained, Replugged };
+
+struct StickStep {
+    PadStep step;
+    int x;
+    bool left;
+    bool right;
+};
+
+// A stick held out of the centre through a release waits for the centre, as a held button waits
+// for its next press; one that rested there, or was pushed less than half way, plays at once.
+TEST_F(PadInputTest, AStickHeldThroughAReleasePressesOnlyOnceBackInTheCentre) {
+    constexpr int Full = StickFullTravel;
+    const struct {
+        const char* name;
+        std::vector<StickStep> steps;
+    } cases[] = {
+        {"held right across a new window",
+         {{PadStep::Stick, Full, false, true},
+          {PadStep::NewWindow, 0, false, false},
+          {PadStep::Stick, Full - 700, false, false},
+          {PadStep::Stick, StickPressAt, false, false},
+          {PadStep::Stick, StickReleaseInside + 1, false, false},
+          {PadStep::Stick, StickPressAt, false, false},
+          {PadStep::Stick, StickReleaseInside, false, false},
+          {PadStep::Stick, Full, false, true}}},
+        {"held left in its hysteresis across a new window",
+         {{PadStep::Stick, -Full, true, false},
+          {PadStep::Stick, -StickPressAt + 1, true, false},
+          {PadStep::NewWindow, 0, false, false},
+          {PadStep::Stick, -Full, false, false},
+          {PadStep::Stick, -StickReleaseInside, false, false},
+          {PadStep::Stick, -Full, true, false}}},
+        {"held left across a focus loss",
+         {{PadStep::Stick, -Full - 1, true, false},
+          {PadStep::FocusLost, 0, false, false},
+          {PadStep::FocusGained, 0, false, false},
+          {PadStep::Stick, -Full + 700, false, false},
+          {PadStep::Stick, 0, false, false},
+          {PadStep::Stick, -Full - 1, true, false}}},
+        {"pushed right while the window lacks the focus",
+         {{PadStep::FocusLost, 0, false, false},
+          {PadStep::Stick, Full, false, false},
+          {PadStep::FocusGained, 0, false, false},
+          {PadStep::Stick, Full - 700, false, false},
+          {PadStep::Stick, 0, false, false},
+          {PadStep::Stick, Full, false, true}}},
+        {"centred while the window lacks the focus",
+         {{PadStep::Stick, Full, false, true},
+          {PadStep::FocusLost, 0, false, false},
+          {PadStep::Stick, 0, false, false},
+          {PadStep::FocusGained, 0, false, false},
+          {PadStep::Stick, Full, false, true}}},
+        {"resting at the centre across a new window",
+         {{PadStep::Stick, 0, false, false},
+          {PadStep::NewWindow, 0, false, false},
+          {PadStep::Stick, Full, false, true}}},
+        {"pushed less than half way across a new window",
+         {{PadStep::Stick, StickPressAt - 1, false, false},
+          {PadStep::NewWindow, 0, false, false},
+          {PadStep::Stick, StickPressAt, false, true}}},
+        {"unplugged and plugged in again",
+         {{PadStep::Stick, Full, false, true},
+          {PadStep::NewWindow, 0, false, false},
+          {PadStep::Replugged, 0, false, false},
+          {PadStep::Stick, Full, false, true}}},
+    };
+    constexpr int Pad = 10;
+    for (const auto& entry : cases) {
+        PadRemoved(Pad, 80);
+        ReleaseAllKeys();
+        int index = 0;
+        for (const auto& [step, x, left, right] : entry.steps) {
+            switch (step) {
+                case PadStep::Stick:
+                    PadStickMoved(Pad, x, 81);
+                    break;
+                case PadStep::NewWindow:
+                    ReleaseAllKeys();
+                    break;
+                case PadStep::FocusLost:
+                    PadFocusChanged(false, 81);
+                    break;
+                case PadStep::FocusGained:
+                    PadFocusChanged(true, 81);
+                    break;
+                case PadStep::Replugged:
+                    PadRemoved(Pad, 81);
+                    break;
+            }
+            EXPECT_EQ(Down(VkLeft), left) << entry.name << ", step " << index;
+            EXPECT_EQ(Down(VkRight), right) << entry.name << ", step " << index;
+            ++index;
+        }
+    }
 }
 
 TEST_F(PadInputTest, APadBeyondTheSlotsIsHeardOnceOneGoes) {
