@@ -47,6 +47,8 @@ bool RegisterGameClass(const AppInfo& app) {
 }
 
 constexpr const char* CommandLineUnreadableText = "quenvel2: the command line could not be read";
+// As the Linux game tells an answer its stdout did not take.
+constexpr const char* ConsoleUnwritableText = "quenvel2: writing to the console failed\n";
 
 // Whether the command line asks for an answer printed on the standard output, which closes it.
 bool AsksForPrintedAnswer(CommandLineAction action) {
@@ -77,7 +79,10 @@ bool ReadStartCommandLine(Settings& settings, int& status) {
         status = commandLine.action == CommandLineAction::CheckSettings
                      ? CheckSettings(commandLine, DefaultSettingsPath().c_str(), out, err)
                      : AnswerCommandLine(commandLine, HelpWords, out, err);
-        EndAnswerOutput(answer);
+        if (!EndAnswerOutput(answer)) {
+            std::fputs(ConsoleUnwritableText, err);
+            status = ExitBadCommandLine;
+        }
     } else if (commandLine.action != CommandLineAction::Play) {
         status = AnswerCommandLine(commandLine, HelpWords, stdout, err);
     } else if (ReadStartSettings(commandLine, DefaultSettingsPath().c_str(), err, settings)) {

@@ -85,7 +85,6 @@ void ShowCapturedText(TextCapture& capture) {
 // writes its answer into it, through the wide function, so that any file name shows as it is.
 std::FILE* StartAnswerOutput(AnswerOutput& output) {
     output.console = nullptr;
-    output.capture = TextCapture{nullptr, -1, nullptr, {}};
     if (LeadsSomewhere(GetStdHandle(STD_OUTPUT_HANDLE)) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
         return stdout;
     }
@@ -93,8 +92,9 @@ std::FILE* StartAnswerOutput(AnswerOutput& output) {
     if (stream == stderr) {
         return stdout;
     }
-    output.console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
-                                 nullptr, OPEN_EXISTING, 0, nullptr);
+    output.console =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     if (output.console == INVALID_HANDLE_VALUE) {
         output.console = nullptr;
         std::fclose(stream);
@@ -104,16 +104,19 @@ std::FILE* StartAnswerOutput(AnswerOutput& output) {
     return stream;
 }
 
-void EndAnswerOutput(AnswerOutput& output) {
+bool EndAnswerOutput(AnswerOutput& output) {
     if (output.console == nullptr) {
-        return;
+        return true;
     }
     // The answer has closed the stream; the reader ends with the pipe.
     output.capture.file = nullptr;
     EndCapture(output.capture);
     const std::wstring text = WideFromUtf8(output.capture.text);
     DWORD written = 0;
-    WriteConsoleW(output.console, text.c_str(), static_cast<DWORD>(text.size()), &written, nullptr);
+    const bool wrote = WriteConsoleW(output.console, text.c_str(), static_cast<DWORD>(text.size()),
+                                     &written, nullptr) != 0 &&
+                       written == text.size();
     CloseHandle(output.console);
     output.console = nullptr;
+    return wrote;
 }

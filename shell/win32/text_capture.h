@@ -36,5 +36,6 @@ struct AnswerOutput {
 // which leads nowhere.
 std::FILE* StartAnswerOutput(AnswerOutput& output);
 
-// Writes the caught answer into the console, once its stream is closed.
-void EndAnswerOutput(AnswerOutput& output);
+// Writes the caught answer into the console, once its stream is closed; false when the console
+// did not take all of it.
+bool EndAnswerOutput(AnswerOutput& output);
