@@ -7,6 +7,7 @@
 #include <string>
 
 #include "session/key_names.h"
+#include "session/settings.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ namespace {
 // request, and after it up to the last status, which each build words too.
 constexpr const char* HelpBeforePlace =
     "Usage: quenvel2 [--settings FILE] [--window | --fullscreen]\n"
-    "       quenvel2 --help | --version | --list-keys\n"
+    "       quenvel2 [--settings FILE] --check-settings\n"
+    "       quenvel2 -h | --help | --version | --list-keys\n"
     "\n"
     "Quenvel2 " QUENVEL2_VERSION
     ", a falling-tile puzzle game. A piece of three numbered tiles hangs above\n"
@@ -35,12 +37,14 @@ constexpr const char* HelpBeforePlace =
     "Escape.\n"
     "\n"
     "Options:\n"
-    "  --settings FILE  read the settings from FILE (also --settings=FILE)\n"
-    "  --window         start in a 640x480 window, whatever the settings say\n"
-    "  --fullscreen     start fullscreen, whatever the settings say\n"
-    "  --list-keys      print the names of the keys the settings file takes, one a line\n"
-    "  --help           print this help\n"
-    "  --version        print the version\n"
+    "  --settings FILE   read the settings from FILE (also --settings=FILE)\n"
+    "  --window          start in a 640x480 window, whatever the settings say\n"
+    "  --fullscreen      start fullscreen, whatever the settings say\n"
+    "  --check-settings  read the settings file the game would read, print every problem in it\n"
+    "                    (or that it has none) and end, without starting the game\n"
+    "  --list-keys       print the names of the keys the settings file takes, one a line\n"
+    "  -h, --help        print this help\n"
+    "  --version         print the version\n"
     "Of --window and --fullscreen the last given wins, and so does the last --settings.\n"
     "\n"
     "The settings file is read at start, when it is there, from\n";
@@ -55,7 +59,8 @@ constexpr const char* HelpAfterPlace =
     "  [display]\n"
     "  fullscreen = desktop     # at the desktop's own mode; switch (the default): 640x480\n"
     "  start = window           # or fullscreen (the default)\n"
-    "A problem in the file is told at start, and the game goes on with the defaults for it.\n"
+    "A problem in the file is told at start (20 at most), and the game goes on with the\n"
+    "defaults for it; quenvel2 --check-settings lists them all.\n"
     "\n"
     "Without settings the game starts fullscreen at 640x480, or in a window where the display\n"
     "has no such mode.\n";
@@ -65,36 +70,25 @@ constexpr const char* HelpAfterToggle =
     "switches between fullscreen and a window and restarts at the title.\n"
     "\n"
     "Exit status:\n"
-    "  0    the window was closed, or --help, --version or --list-keys\n"
-    "  1    Escape on the title\n"
+    "  0    the window was closed, or --help, --version or --list-keys, or --check-settings\n"
+    "       found no problem\n"
+    "  1    Escape on the title, or --check-settings found problems\n"
     "  2    a bad command line, a --settings file that does not exist, an answer that could not\n"
     "       be written, or the window, its OpenGL context or the start-up build failed\n";
 
 constexpr const char* VersionText = "quenvel2 " QUENVEL2_VERSION "\n";
 
-// Fault mended: see docs/behaviour.md, "A help that cannot be written is no success".
-// Writes the text and closes out: a write that fails may show only at the flush or at the close,
-// which are both checked. A failure is told in one line on err.
-int WriteAnswer(const char* text, std::FILE* out, std::FILE* err) {
-    errno = 0;
-    std::fputs(text, out);
-    const bool flushed = std::fflush(out) == 0 && std::ferror(out) == 0;
-    const int flushError = errno;
-    const bool closed = std::fclose(out) == 0;
-    if (flushed && closed) {
-        return ExitAnswered;
-    }
-    const int cause = flushed ? errno : flushError;
-    std::fprintf(err, "quenvel2: writing to stdout failed: %s\n",
-                 std::strerror(cause != 0 ? cause : EIO));
-    return ExitBadCommandLine;
-}
+// F11 is a key name of the file, which a player would otherwise try to bind.
+constexpr const char* DisplaySwitchKeyMark = " (cannot be bound: it switches the display)";
 
 // Every key name, one a line, in the order of the table.
 std::string KeyNameList() {
     std::string text;
     for (int key = NoKey + 1; key < KeyNameCount; ++key) {
         text += NameOfKey(static_cast<Key>(key));
+        if (key == DisplaySwitchKey) {
+            text += DisplaySwitchKeyMark;
+        }
         text += '\n';
     }
     return text;
@@ -106,8 +100,10 @@ struct AnswerOption {
     CommandLineAction action;
 };
 
+// Fault mended: see docs/behaviour.md, "-h asks for the help, and F11 is marked as unbindable".
 constexpr AnswerOption AnswerOptions[] = {
     {"--help", CommandLineAction::PrintHelp},
+    {"-h", CommandLineAction::PrintHelp},
     {"--version", CommandLineAction::PrintVersion},
     {"--list-keys", CommandLineAction::ListKeys},
 };
@@ -130,6 +126,24 @@ constexpr const char* SettingsOption = "--settings";
 constexpr const char* SettingsOptionWithValue = "--settings=";
 
 }  // namespace
+
+// Fault mended: see docs/behaviour.md, "A help that cannot be written is no success".
+// Writes the text and closes out: a write that fails may show only at the flush or at the close,
+// which are both checked. A failure is told in one line on err.
+int WriteAnswer(const char* text, std::FILE* out, std::FILE* err) {
+    errno = 0;
+    std::fputs(text, out);
+    const bool flushed = std::fflush(out) == 0 && std::ferror(out) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (flushed && closed) {
+        return ExitAnswered;
+    }
+    const int cause = flushed ? errno : flushError;
+    std::fprintf(err, "quenvel2: writing to stdout failed: %s\n",
+                 std::strerror(cause != 0 ? cause : EIO));
+    return ExitBadCommandLine;
+}
 
 void PrintEscaped(const char* text, std::FILE* err) {
     for (const char* c = text; *c != '\0'; ++c) {
@@ -167,6 +181,8 @@ CommandLine ReadCommandLine(int argumentCount, const char* const* arguments) {
                 return Refusal(CommandLineAction::RefuseCombined, argument);
             }
             commandLine.action = answer;
+        } else if (std::strcmp(argument, "--check-settings") == 0) {
+            commandLine.action = CommandLineAction::CheckSettings;
         } else if (std::strcmp(argument, "--window") == 0) {
             commandLine.start = StartChoice::Window;
         } else if (std::strcmp(argument, "--fullscreen") == 0) {
@@ -216,6 +232,7 @@ int AnswerCommandLine(const CommandLine& commandLine, const HelpWording& wording
             std::fprintf(err, "quenvel2: %s needs a file name%s", SettingsOption, RefusalHint);
             return ExitBadCommandLine;
         case CommandLineAction::Play:
+        case CommandLineAction::CheckSettings:
             break;
     }
     return ExitAnswered;

@@ -1,11 +1,13 @@
-// What the game makes of its command line: play (with which settings file and start), print its
-// help, its version or the key names, or refuse.
+// What the game makes of its command line: play (with which settings file and start), check the
+// settings file, print its help, its version or the key names, or refuse.
 #pragma once
 
 #include <cstdio>
 
 enum class CommandLineAction {
     Play,
+    // Read the settings file the game would read and print its problems, or that it has none.
+    CheckSettings,
     PrintHelp,
     PrintVersion,
     ListKeys,
@@ -33,8 +35,9 @@ constexpr int ExitBadCommandLine = 2;
 // Ends every line that refuses a command line.
 constexpr const char* RefusalHint = "; quenvel2 --help lists what it takes\n";
 
-// The game takes --help, --version or --list-keys alone, or any of --settings FILE (also
-// --settings=FILE), --window and --fullscreen; of these, the last given wins.
+// The game takes --help (or -h), --version or --list-keys alone, or any of --settings FILE (also
+// --settings=FILE), --window and --fullscreen, and of these the last given wins; --check-settings
+// among them checks the settings file instead of playing.
 CommandLine ReadCommandLine(int argumentCount, const char* const* arguments);
 
 // The help's words that differ between the builds.
@@ -50,10 +53,14 @@ struct HelpWording {
 
 // Prints the help, the version or the key names to out and closes out, or prints the refusal as
 // one line to err, and returns the exit status: 0, or 2 for a refused command line and for an
-// answer that could not be written (told in one line on err). Play has nothing to answer: nothing
-// is printed and out stays open. The help words what differs as the build does.
+// answer that could not be written (told in one line on err). Play and CheckSettings have nothing
+// to answer here: nothing is printed and out stays open. The help words what differs as the build
+// does.
 int AnswerCommandLine(const CommandLine& commandLine, const HelpWording& wording, std::FILE* out,
                       std::FILE* err);
+
+// Writes text to out and closes out: 0, or 2 when it could not be written, told in one line on err.
+int WriteAnswer(const char* text, std::FILE* out, std::FILE* err);
 
 // Prints text to err as one line shows it: a backslash and every control character are escaped
 // (\\, \n, \r, \t, else \xHH); every other byte is printed as it is.

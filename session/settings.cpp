@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "session/settings_text.h"
 
@@ -20,11 +21,6 @@ constexpr const char* NeitherProblem = " is neither a [section] header nor name 
 
 enum class Section { None, Keys, Display, Unknown };
 
-struct Problem {
-    int lineNumber;
-    std::string what;
-};
-
 // A line of [keys] that sets an action: the first for its action.
 struct KeysLine {
     int lineNumber;
@@ -39,7 +35,7 @@ struct FileReading {
     int actionLine[ActionCount] = {};
     int fullscreenLine = 0;
     int startLine = 0;
-    std::vector<Problem> problems;
+    std::vector<SettingsProblem> problems;
 
     void Note(int lineNumber, std::string what) {
         problems.push_back({lineNumber, std::move(what)});
@@ -94,6 +90,23 @@ bool ListsABindableKey(std::string_view keyList) {
     return false;
 }
 
+// The section where a name of the file belongs: nullptr for a name of no section.
+const char* SectionOfName(std::string_view name) {
+    if (FindAction(name) != Action::None) {
+        return "[keys]";
+    }
+    if (SameWord(name, "fullscreen") || SameWord(name, "start")) {
+        return "[display]";
+    }
+    return nullptr;
+}
+
+// Fault mended: see docs/behaviour.md, "Settings problems are easy to read and to find".
+// A name of the other section tells where it belongs, rather than that it is unknown.
+std::string MisplacedProblem(std::string_view name, const char* section, const char* here) {
+    return Quoted(name) + " belongs in " + section + ", not " + here + "; this line is ignored";
+}
+
 std::string AlreadySetProblem(std::string_view name, int earlierLine) {
     return std::string(name) + " was set on line " + std::to_string(earlierLine) +
            " already; this line is ignored";
@@ -103,6 +116,10 @@ void ReadKeysLine(FileReading& reading, int lineNumber, std::string_view name,
                   std::string_view value) {
     const Action action = FindAction(name);
     if (action == Action::None) {
+        if (const char* section = SectionOfName(name)) {
+            reading.Note(lineNumber, MisplacedProblem(name, section, "[keys]"));
+            return;
+        }
         reading.Note(lineNumber, "unknown name " + Quoted(name) +
                                      " in [keys]; the actions are left, right, drop and quit");
         return;
@@ -148,6 +165,8 @@ void ReadDisplayLine(FileReading& reading, int lineNumber, std::string_view name
                               "window", isFirst)) {
             settings.startFullscreen = isFirst;
         }
+    } else if (const char* section = SectionOfName(name)) {
+        reading.Note(lineNumber, MisplacedProblem(name, section, "[display]"));
     } else {
         reading.Note(lineNumber, "unknown name " + Quoted(name) +
                                      " in [display]; the names are fullscreen and start");
@@ -206,10 +225,15 @@ void ReadLine(FileReading& reading, int lineNumber, std::string_view line, Setti
         case Section::Display:
             ReadDisplayLine(reading, lineNumber, name, value, settings);
             break;
-        case Section::None:
-            reading.Note(lineNumber,
-                         Quoted(content) + " comes before any [keys] or [display]; it is ignored");
+        case Section::None: {
+            std::string what =
+                Quoted(content) + " comes before any [keys] or [display]; it is ignored";
+            if (const char* section = SectionOfName(name)) {
+                what += " (" + Quoted(name) + " belongs in " + section + ")";
+            }
+            reading.Note(lineNumber, std::move(what));
             break;
+        }
         case Section::Unknown:
             break;
     }
@@ -295,18 +319,14 @@ void ResolveKeys(FileReading& reading, KeyBindings& keys) {
     }
 }
 
-std::string FileProblem(std::string_view fileName, std::string_view what) {
-    return std::string(fileName) + ": " + std::string(what);
-}
-
 }  // namespace
 
 Settings DefaultSettings() {
     return {DefaultKeyBindings(), WindowMode::SwitchedFullscreen, true};
 }
 
-void ReadSettingsText(std::string_view text, std::string_view fileName, Settings& settings,
-                      std::vector<std::string>& problems) {
+void ReadSettingsText(std::string_view text, Settings& settings,
+                      std::vector<SettingsProblem>& problems) {
     FileReading reading;
     SettingsLines lines = StartSettingsLines(text);
     std::string_view line;
@@ -315,23 +335,19 @@ void ReadSettingsText(std::string_view text, std::string_view fileName, Settings
         ReadLine(reading, lineNumber, line, settings);
     }
     ResolveKeys(reading, settings.keys);
-    std::stable_sort(
-        reading.problems.begin(), reading.problems.end(),
-        [](const Problem& a, const Problem& b) { return a.lineNumber < b.lineNumber; });
-    for (const Problem& problem : reading.problems) {
-        problems.push_back(std::string(fileName) + ":" + std::to_string(problem.lineNumber) + ": " +
-                           problem.what);
-    }
+    std::stable_sort(reading.problems.begin(), reading.problems.end(),
+                     [](const SettingsProblem& a, const SettingsProblem& b) {
+                         return a.lineNumber < b.lineNumber;
+                     });
+    problems.insert(problems.end(), std::make_move_iterator(reading.problems.begin()),
+                    std::make_move_iterator(reading.problems.end()));
 }
 
-void NoteUnreadableSettingsFile(std::string_view fileName, int error,
-                                std::vector<std::string>& problems) {
-    problems.push_back(
-        FileProblem(fileName, std::string("cannot be read: ") + std::strerror(error)));
+void NoteUnreadableSettingsFile(int error, std::vector<SettingsProblem>& problems) {
+    problems.push_back({0, std::string("cannot be read: ") + std::strerror(error)});
 }
 
-void ReadSettingsFile(std::FILE* file, std::string_view fileName, Settings& settings,
-                      std::vector<std::string>& problems) {
+void ReadSettingsFile(std::FILE* file, Settings& settings, std::vector<SettingsProblem>& problems) {
     // One byte more than a settings file may hold tells a file that is too large.
     std::string text(MaxSettingsFileBytes + 1, '\0');
     size_t size = 0;
@@ -344,14 +360,14 @@ void ReadSettingsFile(std::FILE* file, std::string_view fileName, Settings& sett
         size += got;
     }
     if (std::ferror(file)) {
-        NoteUnreadableSettingsFile(fileName, errno != 0 ? errno : EIO, problems);
+        NoteUnreadableSettingsFile(errno != 0 ? errno : EIO, problems);
         return;
     }
     if (size > MaxSettingsFileBytes) {
-        problems.push_back(FileProblem(
-            fileName, "is over 64 KiB, too large to be a settings file; using the defaults"));
+        problems.push_back(
+            {0, "is over 64 KiB, too large to be a settings file; using the defaults"});
         return;
     }
     text.resize(size);
-    ReadSettingsText(text, fileName, settings, problems);
+    ReadSettingsText(text, settings, problems);
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
-#include <vector>
 
 #include "game/tick.h"
 #include "session/window_mode.h"
+
+// session/settings_report.h; named only, since the settings bring the key names, which the shells'
+// platform headers may clash with.
+struct SettingsReport;
 
 // Milliseconds since boot, truncated to 32 bits: the clock of the rules and the scene.
 TickMs ReadTick();
@@ -30,5 +32,6 @@ void ReportFailedBuild();
 // Opens the file at the UTF-8 path to read its bytes; nullptr, with errno telling why, when it
 // cannot.
 std::FILE* OpenFileForReading(const char* utf8Path);
-// Tells the player the settings file's problems, one line each, once at start, before any window.
-void ReportSettingsProblems(const std::vector<std::string>& problems);
+// Tells the player the settings file's problems once at start, before any window, as
+// settings_report.h words them for a stream or a box.
+void ReportSettingsProblems(const SettingsReport& report);

@@ -11,6 +11,7 @@
 #include "session/command_line.h"
 #include "session/game_constants.h"
 #include "session/game_pass.h"
+#include "session/settings_report.h"
 #include "session/shell_services.h"
 #include "session/start_up.h"
 #include "shell/sdl/error_report.h"
@@ -85,12 +86,15 @@ bool StartVideo() {
 int main(int argc, char** argv) {
     // The command line and the settings file are answered before any window opens.
     const CommandLine commandLine = ReadCommandLine(argc, argv);
+    const std::string defaultSettingsPath =
+        PlayerFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), SettingsFileName);
+    if (commandLine.action == CommandLineAction::CheckSettings) {
+        return CheckSettings(commandLine, defaultSettingsPath.c_str(), stdout, stderr);
+    }
     if (commandLine.action != CommandLineAction::Play) {
         return AnswerCommandLine(commandLine, HelpWords, stdout, stderr);
     }
     Settings settings;
-    const std::string defaultSettingsPath =
-        PlayerFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), SettingsFileName);
     if (!ReadStartSettings(commandLine, defaultSettingsPath.c_str(), stderr, settings)) {
         return ExitBadCommandLine;
     }
@@ -116,9 +120,10 @@ std::FILE* OpenFileForReading(const char* utf8Path) {
     return std::fopen(utf8Path, "rb");
 }
 
-void ReportSettingsProblems(const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
+// A line each, which a terminal or a desktop session's log keeps whole.
+void ReportSettingsProblems(const SettingsReport& report) {
+    for (const std::string& line : ToldSettingsProblemLines(report)) {
+        std::fprintf(stderr, "%s\n", line.c_str());
     }
 }
 

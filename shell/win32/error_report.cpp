@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "session/game_constants.h"
+#include "session/settings_report.h"
 #include "shell/win32/wide_text.h"
 
 // The texts are UTF-8: a settings file's name and the text quoted from it may hold any character.
@@ -13,16 +14,6 @@ void ShowWarningBox(const char* text) {
 }
 
 // All the lines in one box, so that the player dismisses it once.
-void ReportSettingsProblems(const std::vector<std::string>& problems) {
-    if (problems.empty()) {
-        return;
-    }
-    std::string text;
-    for (const std::string& problem : problems) {
-        if (!text.empty()) {
-            text += '\n';
-        }
-        text += problem;
-    }
-    ShowWarningBox(text.c_str());
+void ReportSettingsProblems(const SettingsReport& report) {
+    ShowWarningBox(SettingsProblemsBoxText(report).c_str());
 }

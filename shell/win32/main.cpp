@@ -47,11 +47,20 @@ bool RegisterGameClass(const AppInfo& app) {
 }
 
 constexpr const char* CommandLineUnreadableText = "quenvel2: the command line could not be read";
+// As the Linux game tells an answer its stdout did not take.
+constexpr const char* ConsoleUnwritableText = "quenvel2: writing to the console failed\n";
+
+// Whether the command line asks for an answer printed on the standard output, which closes it.
+bool AsksForPrintedAnswer(CommandLineAction action) {
+    return action == CommandLineAction::PrintHelp || action == CommandLineAction::PrintVersion ||
+           action == CommandLineAction::ListKeys || action == CommandLineAction::CheckSettings;
+}
 
 // Answers the command line and reads the settings file before any window, as the Linux game does.
-// The help, the version and the key names go to the standard output; a refusal, which the Linux
-// game writes on its terminal, is shown in a warning box, since a GUI program has no console. False
-// when the run ends here, with its exit status in status.
+// The help, the version, the key names and the settings file's check go to the standard output, or
+// into the console the game was started from; a refusal, which the Linux game writes on its
+// terminal, is shown in a warning box, since a GUI program has no console of its own. False when
+// the run ends here, with its exit status in status.
 bool ReadStartCommandLine(Settings& settings, int& status) {
     CommandLineArguments arguments;
     if (!ReadCommandLineArguments(arguments)) {
@@ -64,7 +73,17 @@ bool ReadStartCommandLine(Settings& settings, int& status) {
     TextCapture refusal;
     std::FILE* err = StartTextCapture(refusal);
     bool play = false;
-    if (commandLine.action != CommandLineAction::Play) {
+    if (AsksForPrintedAnswer(commandLine.action)) {
+        AnswerOutput answer;
+        std::FILE* out = StartAnswerOutput(answer);
+        status = commandLine.action == CommandLineAction::CheckSettings
+                     ? CheckSettings(commandLine, DefaultSettingsPath().c_str(), out, err)
+                     : AnswerCommandLine(commandLine, HelpWords, out, err);
+        if (!EndAnswerOutput(answer)) {
+            std::fputs(ConsoleUnwritableText, err);
+            status = ExitBadCommandLine;
+        }
+    } else if (commandLine.action != CommandLineAction::Play) {
         status = AnswerCommandLine(commandLine, HelpWords, stdout, err);
     } else if (ReadStartSettings(commandLine, DefaultSettingsPath().c_str(), err, settings)) {
         play = true;

@@ -1,6 +1,7 @@
-// Fuzzes the settings file's text: whatever its bytes, each problem is one printable line naming
-// the file and a line of it, in the file's order, and the settings hold only what the game can
-// use: each key bound to one of the actions or none, F11 to none, a fullscreen mode for fullscreen.
+// Fuzzes the settings file's text: whatever its bytes, each problem is on a line of the file, in
+// the file's order, and one printable line as a stream tells it, and the settings hold only what
+// the game can use: each key bound to one of the actions or none, F11 to none, a fullscreen mode
+// for fullscreen.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "session/settings.h"
+#include "session/settings_report.h"
 
 namespace {
 
@@ -20,17 +22,6 @@ constexpr size_t MaxProblemBytes = 400;
 void Fail(const char* what, const std::string& problem) {
     std::fprintf(stderr, "settings fuzzer: %s: %s\n", what, problem.c_str());
     std::abort();
-}
-
-// The problem's line number after "fuzz.ini:", or -1 where the problem does not start so.
-long LineNumberOf(const std::string& problem) {
-    if (problem.compare(0, FileName.size(), FileName) != 0 || problem.size() <= FileName.size() ||
-        problem[FileName.size()] != ':') {
-        return -1;
-    }
-    char* end = nullptr;
-    const long number = std::strtol(problem.c_str() + FileName.size() + 1, &end, 10);
-    return end != nullptr && end[0] == ':' && end[1] == ' ' ? number : -1;
 }
 
 // Every byte printable ASCII or part of UTF-8 beyond it: the quotes escape the rest.
@@ -49,18 +40,19 @@ bool IsPrintable(const std::string& problem) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Settings settings = DefaultSettings();
-    std::vector<std::string> problems;
-    ReadSettingsText(text, FileName, settings, problems);
+    std::vector<SettingsProblem> problems;
+    ReadSettingsText(text, settings, problems);
 
     long lines = 1;
     for (const char c : text) {
         lines += c == '\n';
     }
     long lastLine = 0;
-    for (const std::string& problem : problems) {
-        const long line = LineNumberOf(problem);
+    for (const SettingsProblem& entry : problems) {
+        const std::string problem = SettingsProblemLine(FileName, entry);
+        const long line = entry.lineNumber;
         if (line < 1 || line > lines) {
-            Fail("a problem does not name the file and a line of it", problem);
+            Fail("a problem does not name a line of the file", problem);
         }
         if (line < lastLine) {
             Fail("a problem comes before one of an earlier line", problem);

@@ -44,6 +44,6 @@ std::FILE* OpenFileForReading(const char* utf8Path) {
     return std::fopen(utf8Path, "rb");
 }
 
-void ReportSettingsProblems(const std::vector<std::string>& problems) {
-    fakeShell.settingsReports.push_back(problems);
+void ReportSettingsProblems(const SettingsReport& report) {
+    fakeShell.settingsReports.push_back(report);
 }

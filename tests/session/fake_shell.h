@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/tick.h"
+#include "session/settings_report.h"
 #include "session/window_mode.h"
 
 struct FakeShell {
@@ -24,7 +25,7 @@ struct FakeShell {
     std::vector<std::string> warnings;
     int failedBuildReports = 0;
     // Each report of the settings file's problems.
-    std::vector<std::vector<std::string>> settingsReports;
+    std::vector<SettingsReport> settingsReports;
 };
 
 // A fresh shell for every test: the fixture replaces it.

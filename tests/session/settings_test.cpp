@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 
 #include "scratch_directory.h"
 #include "session/settings.h"
+#include "session/settings_report.h"
 
 namespace {
 
@@ -106,6 +108,16 @@ fullscreen = switch     # switch: the display goes to 640x480 (the default, as t
                         # desktop: fullscreen at the desktop's own mode, the scene letterboxed
 start = fullscreen      # or: window (a 640x480 window, no box)
 )";
+
+// The problems as the lines of a stream name them, every one of them.
+std::vector<std::string> Lines(std::string_view fileName,
+                               const std::vector<SettingsProblem>& problems) {
+    std::vector<std::string> lines;
+    for (const SettingsProblem& problem : problems) {
+        lines.push_back(SettingsProblemLine(fileName, problem));
+    }
+    return lines;
+}
 
 struct TextCase {
     const char* name;
@@ -245,12 +257,24 @@ TEST(SettingsText, EachFileGivesItsSettingsAndItsProblemLines) {
         {"lines that are neither a header nor a setting, or before any header",
          "left = A\n[keys]\njust words\n[keys\n= A\n[]\nquit = Q\n",
          Defaults,
-         {"settings.ini:1: 'left = A' comes before any [keys] or [display]; it is ignored",
+         {"settings.ini:1: 'left = A' comes before any [keys] or [display]; it is ignored ('left' "
+          "belongs in [keys])",
           "settings.ini:3: 'just words' is neither a [section] header nor name = value",
           "settings.ini:4: '[keys' is neither a [section] header nor name = value",
           "settings.ini:5: '= A' is neither a [section] header nor name = value",
           "settings.ini:6: unknown section '[]'; the lines under it are ignored (the sections "
           "are [keys] and [display])"}},
+        {"a name of the other section, and one of none before any section",
+         "Start = window\njump = up\n[keys]\nstart = window\nFullscreen = desktop\nleft = A\n"
+         "[display]\nQUIT = Q\nstart = window\n",
+         "left = A | right = Right, Keypad Right | drop = Space | quit = Escape | "
+         "fullscreen = switch | start = window",
+         {"settings.ini:1: 'Start = window' comes before any [keys] or [display]; it is ignored "
+          "('Start' belongs in [display])",
+          "settings.ini:2: 'jump = up' comes before any [keys] or [display]; it is ignored",
+          "settings.ini:4: 'start' belongs in [display], not [keys]; this line is ignored",
+          "settings.ini:5: 'Fullscreen' belongs in [display], not [keys]; this line is ignored",
+          "settings.ini:8: 'QUIT' belongs in [keys], not [display]; this line is ignored"}},
         {"quoted text cut at 40 bytes with its control characters escaped",
          "[keys]\nleft = Fo\x7Fo\xC2\x9B" + std::string(40, 'y') + "\nright = \x01\x1B[2J\n",
          Defaults,
@@ -261,11 +285,60 @@ TEST(SettingsText, EachFileGivesItsSettingsAndItsProblemLines) {
     };
     for (const TextCase& entry : cases) {
         Settings settings = DefaultSettings();
-        std::vector<std::string> problems;
-        ReadSettingsText(entry.text, "settings.ini", settings, problems);
+        std::vector<SettingsProblem> problems;
+        ReadSettingsText(entry.text, settings, problems);
         EXPECT_EQ(Describe(settings), entry.settings) << entry.name;
-        EXPECT_EQ(problems, entry.problems) << entry.name;
+        EXPECT_EQ(Lines("settings.ini", problems), entry.problems) << entry.name;
     }
+}
+
+// A report of count problems on lines 1, 2, ..., each saying which it is.
+SettingsReport ReportOf(size_t count) {
+    SettingsReport report{"C:\\Users\\Ann\\AppData\\Roaming\\Quenvel2\\settings.ini", {}};
+    for (size_t index = 1; index <= count; ++index) {
+        report.problems.push_back({static_cast<int>(index), "problem " + std::to_string(index)});
+    }
+    return report;
+}
+
+TEST(SettingsReport, AtMost20ProblemsAreToldThenHowManyMore) {
+    const struct {
+        size_t count;
+        size_t toldLines;
+        const char* lastLine;
+    } cases[] = {
+        {1, 1, "problem 1"},
+        {20, 20, "problem 20"},
+        {21, 21, "... and 1 more problem"},
+        {60, 21, "... and 40 more problems"},
+        {1500, 21, "... and 1480 more problems"},
+    };
+    for (const auto& entry : cases) {
+        const SettingsReport report = ReportOf(entry.count);
+        const std::vector<std::string> lines = ToldSettingsProblemLines(report);
+        ASSERT_EQ(lines.size(), entry.toldLines) << entry.count;
+        EXPECT_EQ(lines.front(), report.fileName + ":1: problem 1") << entry.count;
+        EXPECT_TRUE(lines.back().ends_with(entry.lastLine)) << entry.count << ": " << lines.back();
+
+        // The box: the file's name once, then the same lines naming their line alone.
+        const std::string box = SettingsProblemsBoxText(report);
+        std::string expected = "The settings file " + report.fileName + ":";
+        for (size_t index = 1; index <= std::min<size_t>(entry.count, 20); ++index) {
+            expected += "\nline " + std::to_string(index) + ": problem " + std::to_string(index);
+        }
+        if (entry.count > 20) {
+            expected += "\n"s + entry.lastLine;
+        }
+        EXPECT_EQ(box, expected) << entry.count;
+    }
+}
+
+TEST(SettingsReport, AProblemOfTheWholeFileNamesNoLine) {
+    const SettingsReport report{"settings.ini", {{0, "cannot be read: Is a directory"}}};
+    EXPECT_EQ(ToldSettingsProblemLines(report),
+              std::vector<std::string>{"settings.ini: cannot be read: Is a directory"});
+    EXPECT_EQ(SettingsProblemsBoxText(report),
+              "The settings file settings.ini:\nit cannot be read: Is a directory");
 }
 
 // Writes the file and gives its path.
@@ -326,13 +399,13 @@ TEST(SettingsFile, FilesThatCannotBeReadOrAreTooLargeLeaveTheDefaults) {
         std::FILE* file = std::fopen(entry.path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << entry.name;
         Settings settings = DefaultSettings();
-        std::vector<std::string> problems;
-        ReadSettingsFile(file, entry.path, settings, problems);
+        std::vector<SettingsProblem> problems;
+        ReadSettingsFile(file, settings, problems);
         // A large file is refused after 64 KiB and a byte, not read to its end.
         EXPECT_LE(std::ftell(file), 64 * 1024 + 1) << entry.name;
         std::fclose(file);
         EXPECT_EQ(Describe(settings), entry.settings) << entry.name;
-        EXPECT_EQ(problems, entry.problems) << entry.name;
+        EXPECT_EQ(Lines(entry.path, problems), entry.problems) << entry.name;
     }
 }
 
@@ -352,10 +425,10 @@ TEST(SettingsFile, AFileWithoutReadPermissionCannotBeRead) {
         if (std::fopen(path.c_str(), "rb") != nullptr) {
             std::_Exit(2);
         }
-        std::vector<std::string> problems;
-        NoteUnreadableSettingsFile(path, errno, problems);
+        std::vector<SettingsProblem> problems;
+        NoteUnreadableSettingsFile(errno, problems);
         const std::vector<std::string> expected = {path + ": cannot be read: Permission denied"};
-        std::_Exit(problems == expected ? 0 : 1);
+        std::_Exit(Lines(path, problems) == expected ? 0 : 1);
     };
     EXPECT_EXIT(openAsAPlayer(), testing::ExitedWithCode(0), "");
 }

@@ -11,6 +11,7 @@
 
 #include "fake_shell.h"
 #include "session/game_constants.h"
+#include "session/settings_report.h"
 #include "session/start_up.h"
 #include "tools/offscreen_gl.h"
 
@@ -57,6 +58,18 @@ Start ReadStart(const char* settingsPath, StartChoice start, const std::string& 
     result.err.assign(written, writtenSize);
     std::free(written);
     return result;
+}
+
+// Each report of the settings file's problems as the lines of a stream, all of them.
+std::vector<std::vector<std::string>> ReportedLines() {
+    std::vector<std::vector<std::string>> reports;
+    for (const SettingsReport& report : fakeShell.settingsReports) {
+        reports.emplace_back();
+        for (const SettingsProblem& problem : report.problems) {
+            reports.back().push_back(SettingsProblemLine(report.fileName, problem));
+        }
+    }
+    return reports;
 }
 
 constexpr const char* DesktopWindowText = "[display]\nfullscreen = desktop\nstart = window\n";
@@ -141,8 +154,81 @@ TEST_F(StartUpTest, TheFilesProblemsAreReportedOnceAndTheGameStarts) {
         EXPECT_TRUE(start.ok) << entry.path;
         EXPECT_EQ(start.err, "") << entry.path;
         EXPECT_EQ(start.settings.startFullscreen, entry.startFullscreen) << entry.path;
-        EXPECT_EQ(fakeShell.settingsReports, std::vector<std::vector<std::string>>{entry.problems})
+        EXPECT_EQ(ReportedLines(), std::vector<std::vector<std::string>>{entry.problems})
             << entry.path;
+    }
+}
+
+// What CheckSettings answered: its status, and what it wrote to out and err.
+struct Check {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Check CheckWith(const char* settingsPath, const std::string& defaultPath) {
+    const CommandLine commandLine{CommandLineAction::CheckSettings, nullptr, settingsPath,
+                                  StartChoice::AsSettingsSay};
+    char* outText = nullptr;
+    std::size_t outSize = 0;
+    std::FILE* out = open_memstream(&outText, &outSize);
+    char* errText = nullptr;
+    std::size_t errSize = 0;
+    std::FILE* err = open_memstream(&errText, &errSize);
+    // CheckSettings closes out itself.
+    const int status = CheckSettings(commandLine, defaultPath.c_str(), out, err);
+    std::fclose(err);
+    Check check{status, std::string(outText, outSize), std::string(errText, errSize)};
+    std::free(outText);
+    std::free(errText);
+    return check;
+}
+
+TEST_F(StartUpTest, CheckingTheSettingsPrintsEveryProblemOfTheFileTheGameWouldRead) {
+    std::string manyText = "[keys]\n";
+    std::string manyLines;
+    for (int line = 2; line <= 26; ++line) {
+        manyText += "jump = A\n";
+    }
+    const std::string many = WriteFile("many.ini", manyText.c_str());
+    for (int line = 2; line <= 26; ++line) {
+        manyLines +=
+            many + ":" + std::to_string(line) +
+            ": unknown name 'jump' in [keys]; the actions are left, right, drop and quit\n";
+    }
+    const std::string good = WriteFile("good.ini", DesktopWindowText);
+    const std::string missing = folder + "/missing.ini";
+    const struct {
+        const char* named;
+        std::string defaultPath;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {nullptr, good, 0, good + ": no problems\n", ""},
+        {good.c_str(), many, 0, good + ": no problems\n", ""},
+        // Every problem, also past the 20 the start tells.
+        {nullptr, many, 1, manyLines, ""},
+        {many.c_str(), good, 1, manyLines, ""},
+        {nullptr, folder, 1, folder + ": cannot be read: Is a directory\n", ""},
+        {nullptr, missing, 0,
+         "no settings file at " + missing + "; the game plays without settings\n", ""},
+        {nullptr, "", 0, "no settings file; the game plays without settings\n", ""},
+        {missing.c_str(), good, 2, "",
+         "quenvel2: the settings file '" + missing +
+             "' does not exist; quenvel2 --help lists what it takes\n"},
+    };
+    for (const auto& entry : cases) {
+        fakeShell = FakeShell{};
+        const std::string shown =
+            std::string(entry.named ? entry.named : "(default)") + " " + entry.defaultPath;
+        const Check check = CheckWith(entry.named, entry.defaultPath);
+        EXPECT_EQ(check.status, entry.status) << shown;
+        EXPECT_EQ(check.out, entry.out) << shown;
+        EXPECT_EQ(check.err, entry.err) << shown;
+        // The check tells on its output alone, never as the start does.
+        EXPECT_TRUE(fakeShell.settingsReports.empty()) << shown;
+        EXPECT_TRUE(fakeShell.modesAsked.empty()) << shown;
     }
 }
 

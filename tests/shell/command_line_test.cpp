@@ -90,7 +90,22 @@ TEST(CommandLineTest, ReadsEachArgumentList) {
         {{"--settings"}, RefuseNoFileName, "--settings", nullptr, AsSettingsSay},
         {{"--window", "--settings", ""}, RefuseNoFileName, "--settings", nullptr, AsSettingsSay},
         {{"--settings="}, RefuseNoFileName, "--settings=", nullptr, AsSettingsSay},
-        {{"-h"}, RefuseUnknown, "-h", nullptr, AsSettingsSay},
+        {{"-h"}, PrintHelp, nullptr, nullptr, AsSettingsSay},
+        {{"-h", "--window"}, RefuseCombined, "-h", nullptr, AsSettingsSay},
+        {{"-H"}, RefuseUnknown, "-H", nullptr, AsSettingsSay},
+        {{"--check-settings"}, CheckSettings, nullptr, nullptr, AsSettingsSay},
+        // The check reads the file the same command line would play with.
+        {{"--settings", "a.ini", "--check-settings", "--window"},
+         CheckSettings,
+         nullptr,
+         "a.ini",
+         Window},
+        {{"--check-settings", "--help"}, RefuseCombined, "--help", nullptr, AsSettingsSay},
+        {{"--check-settings=a.ini"},
+         RefuseUnknown,
+         "--check-settings=a.ini",
+         nullptr,
+         AsSettingsSay},
         {{"--HELP"}, RefuseUnknown, "--HELP", nullptr, AsSettingsSay},
         {{"--help="}, RefuseUnknown, "--help=", nullptr, AsSettingsSay},
         {{"--windowed"}, RefuseUnknown, "--windowed", nullptr, AsSettingsSay},
@@ -120,13 +135,27 @@ TEST(CommandLineTest, HelpSaysWhatTheGameIsItsKeysOptionsSettingsToggleAndStatus
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.err, "");
     for (const char* part :
-         {"falling-tile puzzle", "Space", "Left, Right", "Escape",
+         {"falling-tile puzzle",
+          "Space",
+          "Left, Right",
+          "Escape",
           "the D-pad and the left stick act as Left and Right, A and Start as "
           "Space, Back as\nEscape.",
-          "--settings FILE", "--window", "--fullscreen", "--list-keys",
+          "--settings FILE",
+          "--window",
+          "--fullscreen",
+          "--list-keys",
+          "-h, --help",
+          "quenvel2 [--settings FILE] --check-settings\n",
+          "  --check-settings  read the settings file the game would read, print every problem",
+          "(20 at most), and the game goes on with the\ndefaults for it; quenvel2 "
+          "--check-settings lists them all.",
+          "  1    Escape on the title, or --check-settings found problems\n",
           "read at start, when it is there, from\nPLACE.\nThe game only reads it.",
-          "  [keys]\n  left  = Left, A", "fullscreen = desktop",
-          "TOGGLE switches between fullscreen and a window", "Exit status",
+          "  [keys]\n  left  = Left, A",
+          "fullscreen = desktop",
+          "TOGGLE switches between fullscreen and a window",
+          "Exit status",
           "  1    Escape on the title",
           "The game-over screen holds for 10 seconds; then Space goes back to "
           "the title (a Space\nreleased during the hold is spent). Escape "
@@ -149,9 +178,12 @@ TEST(CommandLineTest, ListKeysPrintsEveryKeyNameOneALineInTheTablesOrder) {
     EXPECT_EQ(answer.err, "");
     std::string expected;
     for (int key = NoKey + 1; key < KeyNameCount; ++key) {
-        expected += std::string(NameOfKey(static_cast<Key>(key))) + "\n";
+        expected += std::string(NameOfKey(static_cast<Key>(key)));
+        expected += key == KeyF1 + 10 ? " (cannot be bound: it switches the display)\n" : "\n";
     }
     EXPECT_EQ(answer.out, expected);
+    EXPECT_NE(answer.out.find("\nF10\nF11 (cannot be bound: it switches the display)\nF12\n"),
+              std::string::npos);
     EXPECT_EQ(answer.out.substr(0, 4), "A\nB\n");
     EXPECT_NE(answer.out.find("\nPage Up\nPage Down\nKeypad 0\n"), std::string::npos);
     EXPECT_EQ(answer.out.substr(answer.out.size() - 20), "\nLeft Alt\nRight Alt\n");
@@ -194,6 +226,14 @@ TEST(CommandLineTest, PlayingPrintsNothing) {
     const Answer answer = AnswerOf(Read({}));
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.out + answer.err, "");
+}
+
+TEST(CommandLineTest, ShortHelpIsTheHelp) {
+    const Answer longHelp = AnswerOf(Read({"--help"}));
+    const Answer shortHelp = AnswerOf(Read({"-h"}));
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.out, longHelp.out);
+    EXPECT_EQ(shortHelp.err, "");
 }
 
 }  // namespace

@@ -16,15 +16,20 @@
 #                     message 1025 takes the first copy to a window at 1024x768, and Escape on its
 #                     title ends it (status 1)
 #   bad-lines         a file with bad lines, one of them quoting text that is not ASCII: one box
-#                     lists every problem, each naming the file and its line; once it is dismissed
-#                     the game starts with the file's good lines, and a switch shows no box again;
-#                     then a folder in the file's place: one box saying it cannot be read, and the
-#                     game as without settings
+#                     names the file once and lists every problem by its line; once it is
+#                     dismissed the game starts with the file's good lines, and a switch shows no
+#                     box again; then a folder in the file's place: one box saying it cannot be
+#                     read, and the game as without settings; then 60 and 1,500 bad lines: the
+#                     box, on the screen, tells 20 of them and how many more, and the game starts
 #   refused           a command line the game refuses (--settings naming a missing file, with or
 #                     without a file name, an unknown argument, one longer than a pipe's buffer):
 #                     one box with its one line, no game window, status 2
-#   printed           --help, --version and --list-keys write to the standard output, no window
-#                     and status 0; the key names are the Linux game's, in the same order
+#   printed           --help (and -h), --version and --list-keys write to the standard output, no
+#                     window and status 0; the key names are the Linux game's, in the same order;
+#                     --check-settings prints the file's problems (status 1) or that it has none
+#                     (status 0); started by `start /wait` from Wine's console on a terminal,
+#                     which like Windows gives a GUI program no standard output, the help and the
+#                     check print into that console
 # READ_BOX_EXE (read_warning_box.exe) prints the text of the box. Each way out must leave the
 # desktop at 1024x768. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment,
 # and GAME, the Linux game, for printed.
@@ -235,10 +240,51 @@ start_mode() {
 # expect_box_line NUMBER TEXT: the box holds the problem of line NUMBER of the settings file, and it
 # quotes TEXT.
 expect_box_line() {
-  local name line
-  name=$(settings_name)
-  line=$(grep -F -- "$name:$1: " <<<"$BOX_TEXT") || fail "the box names no line $1: $BOX_TEXT"
-  [[ $line == "$name:$1: "*"'$2'"* ]] || fail "the box's line $1 does not quote '$2': $line"
+  local line
+  line=$(grep -- "^line $1: " <<<"$BOX_TEXT") || fail "the box names no line $1: $BOX_TEXT"
+  [[ $line == "line $1: "*"'$2'"* ]] || fail "the box's line $1 does not quote '$2': $line"
+}
+
+# expect_box_head: the box's first line names the settings file, and no other line does.
+expect_box_head() {
+  [[ $(head -n 1 <<<"$BOX_TEXT") == "The settings file $(settings_name):" ]] ||
+    fail "the box does not start with the file's name: $BOX_TEXT"
+  (($(grep -cF -- "$(settings_name)" <<<"$BOX_TEXT") == 1)) ||
+    fail "the box names the file more than once: $BOX_TEXT"
+}
+
+# box_is_on_screen: the whole box, its OK button included, lies on the 1024x768 screen.
+box_is_on_screen() {
+  local geometry
+  geometry=$(xwininfo -id "$BOX" | awk '/Absolute upper-left X:/ { x = $4 }
+    /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { print x, y, x + w, y + h }')
+  read -r left top right bottom <<<"$geometry"
+  ((left >= 0 && top >= 0 && right <= 1024 && bottom <= 768)) ||
+    fail "the box reaches past the screen: $geometry"
+}
+
+# many_bad_lines COUNT: a file of COUNT unknown names in [keys], on lines 2 to COUNT + 1: the box
+# tells the first 20 and how many more; once it is dismissed the game starts.
+many_bad_lines() {
+  local lines=('[keys]') expected line
+  expected="The settings file $(settings_name):"
+  for ((line = 2; line <= $1 + 1; ++line)); do
+    lines+=("jump$line = A")
+    ((line > 21)) ||
+      expected+=$'\n'"line $line: unknown name 'jump$line' in [keys]; the actions are left, right, drop and quit"
+  done
+  expected+=$'\n'"... and $(($1 - 20)) more problems"
+  write_settings "${lines[@]}"
+  start_game_with
+  wait_for_box
+  [[ $BOX_TEXT == "$expected" ]] || fail "the box of $1 bad lines holds: $BOX_TEXT"
+  box_is_on_screen
+  dismiss_box
+  wait_for_game_window
+  wait_until 20 "the title after the box of $1 bad lines" title_is_shown
+  tap_key Escape
+  expect_status 1
 }
 
 bad_lines() {
@@ -248,7 +294,8 @@ bad_lines() {
   start_game_with
   wait_for_box
   [[ -z $(find_window "$GAME_WINDOW_CAPTION") ]] || fail "the game window opened before the box"
-  (($(wc -l <<<"$BOX_TEXT") == 2)) || fail "the box does not hold two lines: $BOX_TEXT"
+  (($(wc -l <<<"$BOX_TEXT") == 3)) || fail "the box does not hold its head and two lines: $BOX_TEXT"
+  expect_box_head
   expect_box_line 2 Föö
   expect_box_line 6 colour
   dismiss_box
@@ -269,7 +316,8 @@ bad_lines() {
   mkdir "$(settings_file)"
   start_game_with
   wait_for_box
-  [[ $BOX_TEXT == "$(settings_name): cannot be read: "* && $BOX_TEXT != *$'\n'* ]] ||
+  [[ $BOX_TEXT == "The settings file $(settings_name):"$'\n'"it cannot be read: "* &&
+  $(wc -l <<<"$BOX_TEXT") -eq 2 ]] ||
     fail "the box does not tell the folder cannot be read: $BOX_TEXT"
   dismiss_box
   wait_for_game_window
@@ -277,6 +325,10 @@ bad_lines() {
   wait_until 20 "the title without the file's settings" title_is_shown
   tap_key Escape
   expect_status 1
+
+  rmdir "$(settings_file)"
+  many_bad_lines 60
+  many_bad_lines 1500
 }
 
 # Each case: what the box's one line must hold, then the arguments, all separated by |. The line
@@ -325,6 +377,30 @@ expect_printed() {
   expect_no_box
 }
 
+# expect_checked STATUS TEXT: --check-settings prints TEXT (its lines ended by CRLF) on the standard
+# output, opens no window and ends with STATUS.
+expect_checked() {
+  local status=0
+  wine "$GAME_EXE" --check-settings >"$RUN/printed" 2>"$RUN/game.err" || status=$?
+  ((status == $1)) || fail "--check-settings ended with status $status, not $1"
+  [[ $(tr -d '\r' <"$RUN/printed") == "$2" ]] || fail "--check-settings printed: $(cat "$RUN/printed")"
+  [[ -z $(find_window "$GAME_WINDOW_CAPTION") ]] || fail "--check-settings opened the game window"
+  expect_no_box
+}
+
+# console_prints STATUS ARGUMENT...: the game started by `start /wait` from Wine's console on a
+# terminal (as wide as no line wraps), which gives it no standard output, ends with STATUS; what it
+# printed into the console, without the console's escapes and carriage returns, is in CONSOLE.
+console_prints() {
+  local status=$1 ended=0 command
+  shift
+  command=$(printf ' %q' "$@")
+  timeout -k 2 60 script -eqc "stty cols 1000; cd '$RUN' && wine start /wait '$(basename "$GAME_EXE")'$command" \
+    /dev/null >"$RUN/console" || ended=$?
+  ((ended == status)) || fail "start /wait $* ended with status $ended, not $status"
+  CONSOLE=$(sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' "$RUN/console" | tr -d '\r')
+}
+
 printed() {
   [[ -x ${GAME:-} ]] || skip "no Linux game to compare with"
   start_x_server xvfb
@@ -341,7 +417,29 @@ printed() {
     fail "--help does not name the settings file's place: $(cat "$RUN/help")"
   grep -qF 'Window message 1025' "$RUN/help" || fail "--help does not tell of message 1025"
   grep -qE 'USR1|255' "$RUN/help" && fail "--help tells of the Linux game's signal or status"
-  true
+  wine "$GAME_EXE" -h >"$RUN/short-help" 2>"$RUN/game.err" || fail "-h did not end with status 0"
+  cmp -s "$RUN/short-help" "$RUN/help" || fail "-h printed other than --help: $(head -n 3 "$RUN/short-help")"
+
+  expect_checked 0 "no settings file at $(settings_name); the game plays without settings"
+  write_settings '[display]' 'start = window'
+  expect_checked 0 "$(settings_name): no problems"
+  write_settings '[keys]' 'start = window' 'jump = A'
+  local problems
+  problems="$(settings_name):2: 'start' belongs in [display], not [keys]; this line is ignored
+$(settings_name):3: unknown name 'jump' in [keys]; the actions are left, right, drop and quit"
+  expect_checked 1 "$problems"
+
+  # Into the console the game was started from; a name that is not ASCII shows as it is.
+  command -v script >/dev/null || skip "no script(1) to give Wine's console a terminal"
+  cp "$GAME_EXE" "$RUN/"
+  console_prints 1 --check-settings
+  [[ $CONSOLE == "$problems" ]] || fail "the check printed into the console: $CONSOLE"
+  printf '[keys]\r\njump = A\r\n' >"$RUN/réglages.ini"
+  console_prints 1 --check-settings --settings "Z:${RUN//\//\\}\\réglages.ini"
+  [[ $CONSOLE == "Z:${RUN//\//\\}\\réglages.ini:2: unknown name 'jump'"* ]] ||
+    fail "the check of réglages.ini printed into the console: $CONSOLE"
+  console_prints 0 --help
+  [[ $CONSOLE == "$(tr -d '\r' <"$RUN/help")" ]] || fail "--help printed into the console: $CONSOLE"
 }
 
 case $scenario in
