@@ -90,7 +90,8 @@ void AddMappingsFrom(const char* path, std::FILE* file) {
 }
 
 // A missing file is the usual case and says nothing; one that is there but cannot be read, or
-// holds lines that are no mappings, gets one line on stderr, and SDL's own mappings stay.
+// holds lines that are no mappings, gets one line on stderr, and SDL's own mappings stay. The file
+// is opened as the settings file is, so that a FIFO or a device in its place does not wait.
 void AddPlayerMappings() {
     const std::string mappingFile =
         PlayerFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), PadMappingsFileName);
@@ -98,7 +99,7 @@ void AddPlayerMappings() {
         return;
     }
     const char* path = mappingFile.c_str();
-    std::FILE* file = std::fopen(path, "r");
+    std::FILE* file = OpenFileForReading(path);
     if (file == nullptr) {
         if (errno != ENOENT && errno != ENOTDIR) {
             std::fprintf(stderr, "quenvel2: reading the controller mappings %s failed: %s\n", path,

@@ -112,10 +112,6 @@ int main(int argc, char** argv) {
     return status;
 }
 
-std::FILE* OpenFileForReading(const char* utf8Path) {
-    return std::fopen(utf8Path, "rb");
-}
-
 void ReportSettingsProblems(const std::vector<std::string>& problems) {
     for (const std::string& problem : problems) {
         std::fprintf(stderr, "%s\n", problem.c_str());

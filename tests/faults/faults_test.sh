@@ -25,6 +25,9 @@ readonly ROWS=(
   "sighup-in-fullscreen    xorg        nothing               signal_gives_desktop_back_HUP"
   "keys-without-a-code     xvfb        nothing               keys_without_code_ignored"
   "key-held-across-toggle  xvfb        nothing               held_key_up_after_toggle"
+  "settings-is-a-fifo      xvfb        settings_fifo         window_and_one_line"
+  "mappings-is-a-fifo      xvfb        mappings_fifo         window_and_one_line"
+  "settings-arg-is-a-fifo  xvfb        settings_arg_fifo     window_and_one_line"
 )
 
 # --- arrange: the fault, set up before the game starts ------------------------------------------
@@ -94,6 +97,34 @@ write_fonts_conf() {
   printf '<?xml version="1.0"?>\n<fontconfig>%s<cachedir>%s</cachedir></fontconfig>\n' \
     "$1" "$RUN/font-cache" >"$RUN/fonts.conf"
   export FONTCONFIG_FILE=$RUN/fonts.conf
+}
+
+# A FIFO in the place of the player's file, which no one writes to; ONE_LINE is the line that must
+# tell of it.
+player_file_fifo() {
+  mkdir -p "$XDG_CONFIG_HOME/quenvel2"
+  mkfifo "$XDG_CONFIG_HOME/quenvel2/$1"
+}
+
+settings_fifo() {
+  player_file_fifo settings.ini
+  ONE_LINE="$XDG_CONFIG_HOME/quenvel2/settings.ini: cannot be read: "
+}
+
+mappings_fifo() {
+  player_file_fifo gamecontrollerdb.txt
+  ONE_LINE="reading the controller mappings $XDG_CONFIG_HOME/quenvel2/gamecontrollerdb.txt failed: "
+}
+
+# The FIFO named by --settings has a writer that never writes: opening it no longer waits, but a
+# read would. The test keeps the writer's end open; the game does not inherit it.
+settings_arg_fifo() {
+  mkfifo "$RUN/named.ini"
+  exec 3<>"$RUN/named.ini"
+  printf '#!/bin/sh\nexec "%s" --settings "%s" 3>&-\n' "$GAME" "$RUN/named.ini" >"$RUN/game-named"
+  chmod +x "$RUN/game-named"
+  GAME=$RUN/game-named
+  ONE_LINE="$RUN/named.ini: cannot be read: "
 }
 
 # --- expect: what the game must do --------------------------------------------------------------
@@ -218,6 +249,15 @@ build_fails_naming_font() {
   dismiss_boxes_until_end
   expect_status 2
   expect_stderr "Arial"
+}
+
+# The game's window comes as without the file, and stderr holds one line, the file's.
+window_and_one_line() {
+  start_in_window
+  close_game
+  echo "the game's stderr: $(cat "$RUN/game.err")"
+  [[ $(wc -l <"$RUN/game.err") -eq 1 ]] || fail "not one line on stderr"
+  grep -qF -- "$ONE_LINE" "$RUN/game.err" || fail "the line does not say: $ONE_LINE"
 }
 
 signal_gives_desktop_back() {
