@@ -50,6 +50,7 @@ void GiveDesktopBack() {
         return;
     }
     gameWindow.DestroyGameWindow();
+    StopSignalWakeups();
     SDL_Quit();
     videoStarted = false;
 }
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
         return ExitRegisterFailed;
     }
     const int status = PlayWithSettings(settings);
+    StopSignalWakeups();
     SDL_Quit();
     videoStarted = false;
     if (const int signalNumber = PendingTermination(); signalNumber != 0) {
