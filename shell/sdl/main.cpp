@@ -13,6 +13,7 @@
 #include "session/game_pass.h"
 #include "session/shell_services.h"
 #include "session/start_up.h"
+#include "shell/sdl/display_reach.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/game_pads.h"
 #include "shell/sdl/game_window.h"
@@ -53,6 +54,16 @@ void GiveDesktopBack() {
     StopSignalWakeups();
     SDL_Quit();
     videoStarted = false;
+}
+
+// Fault mended: see docs/behaviour.md, "No display is told in one line of the game's".
+// Without a display SDL's drivers fail one after the other, and the Wayland client library writes
+// a line of its own on the way; the player is told what to do instead. A driver the player names
+// in SDL_VIDEODRIVER is left to SDL.
+bool NoDisplayToStartOn() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (driver == nullptr || driver[0] == '\0') &&
+           !SomeDisplayIsReachable(ThisDisplayEnvironment());
 }
 
 // Starting SDL's video takes the place of registering the window class. SDL's own handlers for
@@ -100,6 +111,10 @@ int main(int argc, char** argv) {
     // of fresh memory. The peak stays what one frame needs.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     InstallSignalHandlers();
+    if (NoDisplayToStartOn()) {
+        std::fprintf(stderr, "quenvel2: %s\n", NoDisplayText);
+        return ExitRegisterFailed;
+    }
     if (!StartVideo()) {
         TryWarningBox(VideoFailedText);
         return ExitRegisterFailed;

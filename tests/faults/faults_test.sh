@@ -8,7 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # row                     server      arrange               expect
 readonly ROWS=(
-  "no-display              none        no_display            start_refused"
+  "no-display              none        no_display            no_display_told"
   "no-video-system         xvfb        unknown_video_driver  start_refused"
   "no-opengl               xvfb-noglx  nothing               no_opengl_window"
   "no-640x480-mode         xvfb        nothing               warning_then_window"
@@ -154,19 +154,24 @@ expect_stderr() {
   grep -qE -- "$1" "$RUN/game.err" || fail "no line on stderr matches: $1"
 }
 
-# SDL's video does not start: one warning box where a display can show it, a line naming the step,
-# none of the Windows registration texts, and status -1.
+# SDL's video does not start on the display: one warning box, a line naming the step, none of the
+# Windows registration texts, and status -1.
 start_refused() {
   start_game
-  if [[ -n ${DISPLAY:-} ]]; then
-    dismiss_boxes_until_end
-    ((BOXES == 1)) || fail "$BOXES warning boxes instead of 1"
-  else
-    wait_for_game_end
-  fi
+  dismiss_boxes_until_end
+  ((BOXES == 1)) || fail "$BOXES warning boxes instead of 1"
   expect_status 255
   expect_stderr "starting SDL's video failed"
   ! grep -q "Regist" "$RUN/game.err" || fail "the Windows registration warnings reached stderr"
+}
+
+# No display at all: the one line of the game's that says what to do, and status -1.
+no_display_told() {
+  start_game
+  wait_for_game_end
+  expect_status 255
+  [[ $(wc -l <"$RUN/game.err") -eq 1 ]] || fail "not one line on stderr"
+  expect_stderr "^quenvel2: no display found: "
 }
 
 # Without GLX: the mode warning, then "Error Creating OpenGL Window", a line naming the step, and
