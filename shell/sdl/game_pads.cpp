@@ -50,28 +50,66 @@ void NoteRefused(RefusedLines& refused, int lineNumber, const char* reason) {
     }
 }
 
+// The longest line of a mapping file that is read, its line ending left out; the mappings people
+// share are a few hundred bytes.
+constexpr size_t MaxMappingLineBytes = 1024;
+
+// One line of a mapping file as read: its bytes up to the bound, its length without the line
+// ending, and whether it holds a NUL byte, which no text file does.
+struct MappingLine {
+    char text[MaxMappingLineBytes + 1];
+    size_t length;
+    bool holdsNul;
+};
+
+// Reads the next line to its '\n' or the end of the file; false at the end. Bytes past the bound
+// are passed over but counted, so that a line too long is told as such.
+bool ReadMappingLine(std::FILE* file, MappingLine& line) {
+    line.length = 0;
+    line.holdsNul = false;
+    int c = std::getc(file);
+    if (c == EOF) {
+        return false;
+    }
+    int last = c;
+    for (; c != EOF && c != '\n'; c = std::getc(file)) {
+        if (line.length < MaxMappingLineBytes) {
+            line.text[line.length] = static_cast<char>(c);
+        }
+        line.holdsNul |= c == '\0';
+        ++line.length;
+        last = c;
+    }
+    if (last == '\r') {
+        --line.length;
+    }
+    line.text[std::min(line.length, MaxMappingLineBytes)] = '\0';
+    return true;
+}
+
 // SDL_GameControllerAddMappingsFromFile passes over a line it cannot read without a word and
 // counts only the lines it took, so the file is read here line by line to tell the player which
 // line is wrong. Blank lines and comments are no mappings.
+// Fault mended: see docs/behaviour.md, "Every line of the pads' mappings is read as it is".
 void AddMappingsFrom(const char* path, std::FILE* file) {
-    char line[1024];
+    MappingLine line;
     RefusedLines refused{};
     int lineNumber = 0;
-    while (std::fgets(line, sizeof line, file) != nullptr) {
+    while (ReadMappingLine(file, line)) {
         ++lineNumber;
-        const size_t length = std::strcspn(line, "\r\n");
-        if (line[length] == '\0' && !std::feof(file)) {
-            NoteRefused(refused, lineNumber, "the line is too long");
-            for (int c = std::fgetc(file); c != '\n' && c != EOF; c = std::fgetc(file)) {
-            }
+        if (line.holdsNul) {
+            NoteRefused(refused, lineNumber, "the line holds a NUL byte");
             continue;
         }
-        line[length] = '\0';
-        if (line[0] == '\0' || line[0] == '#' || IsForOtherPlatform(line)) {
+        if (line.length > MaxMappingLineBytes) {
+            NoteRefused(refused, lineNumber, "the line is over 1024 bytes long");
+            continue;
+        }
+        if (line.length == 0 || line.text[0] == '#' || IsForOtherPlatform(line.text)) {
             continue;
         }
         SDL_ClearError();
-        if (SDL_GameControllerAddMapping(line) < 0) {
+        if (SDL_GameControllerAddMapping(line.text) < 0) {
             // SDL names what it could not parse; should it say nothing, the line number tells.
             const char* reason = SDL_GetError();
             NoteRefused(refused, lineNumber,
@@ -90,7 +128,8 @@ void AddMappingsFrom(const char* path, std::FILE* file) {
 }
 
 // A missing file is the usual case and says nothing; one that is there but cannot be read, or
-// holds lines that are no mappings, gets one line on stderr, and SDL's own mappings stay.
+// holds lines that are no mappings, gets one line on stderr, and SDL's own mappings stay. The file
+// is opened as the settings file is, so that a FIFO or a device in its place does not wait.
 void AddPlayerMappings() {
     const std::string mappingFile =
         PlayerFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), PadMappingsFileName);
@@ -98,7 +137,7 @@ void AddPlayerMappings() {
         return;
     }
     const char* path = mappingFile.c_str();
-    std::FILE* file = std::fopen(path, "r");
+    std::FILE* file = OpenFileForReading(path);
     if (file == nullptr) {
         if (errno != ENOENT && errno != ENOTDIR) {
             std::fprintf(stderr, "quenvel2: reading the controller mappings %s failed: %s\n", path,

@@ -14,6 +14,7 @@
 #include "session/settings_report.h"
 #include "session/shell_services.h"
 #include "session/start_up.h"
+#include "shell/sdl/display_reach.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/game_pads.h"
 #include "shell/sdl/game_window.h"
@@ -51,8 +52,19 @@ void GiveDesktopBack() {
         return;
     }
     gameWindow.DestroyGameWindow();
+    StopSignalWakeups();
     SDL_Quit();
     videoStarted = false;
+}
+
+// Fault mended: see docs/behaviour.md, "No display is told in one line of the game's".
+// Without a display SDL's drivers fail one after the other, and the Wayland client library writes
+// a line of its own on the way; the player is told what to do instead. A driver the player names
+// in SDL_VIDEODRIVER is left to SDL.
+bool NoDisplayToStartOn() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (driver == nullptr || driver[0] == '\0') &&
+           !SomeDisplayIsReachable(ThisDisplayEnvironment());
 }
 
 // Starting SDL's video takes the place of registering the window class. SDL's own handlers for
@@ -103,21 +115,22 @@ int main(int argc, char** argv) {
     // of fresh memory. The peak stays what one frame needs.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     InstallSignalHandlers();
+    if (NoDisplayToStartOn()) {
+        std::fprintf(stderr, "quenvel2: %s\n", NoDisplayText);
+        return ExitRegisterFailed;
+    }
     if (!StartVideo()) {
         TryWarningBox(VideoFailedText);
         return ExitRegisterFailed;
     }
     const int status = PlayWithSettings(settings);
+    StopSignalWakeups();
     SDL_Quit();
     videoStarted = false;
     if (const int signalNumber = PendingTermination(); signalNumber != 0) {
         EndBySignal(signalNumber);
     }
     return status;
-}
-
-std::FILE* OpenFileForReading(const char* utf8Path) {
-    return std::fopen(utf8Path, "rb");
 }
 
 // A line each, which a terminal or a desktop session's log keeps whole.

@@ -23,8 +23,15 @@ static_assert(std::atomic<int>::is_always_lock_free);
 constexpr int TerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The handlers write a byte here; the watching thread reads it and pushes an event, since neither
-// SDL's calls nor its wait may be touched from a signal handler. -1 until made.
+// SDL's calls nor its wait may be touched from a signal handler. -1 until made. The pipe stays
+// open for the whole run, so that a handler never writes to a descriptor closed or reused.
 int wakeupPipe[2] = {-1, -1};
+
+// Fault mended: see docs/behaviour.md, "The signal watcher ends before SDL does".
+// The watcher is stopped and joined before SDL's events end, so that a signal arriving while
+// the game ends never pushes an event into a queue SDL_Quit is tearing down.
+std::thread watcher;
+std::atomic<bool> watcherStopping{false};
 
 void WakeLoop() {
     const int savedErrno = errno;
@@ -41,7 +48,7 @@ void WatchWakeups() {
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got <= 0) {
+        if (got <= 0 || watcherStopping.load()) {
             return;
         }
         SDL_Event event{};
@@ -87,7 +94,16 @@ void StartSignalWakeups() {
         return;
     }
     fcntl(wakeupPipe[1], F_SETFL, O_NONBLOCK);
-    std::thread(WatchWakeups).detach();
+    watcher = std::thread(WatchWakeups);
+}
+
+void StopSignalWakeups() {
+    if (!watcher.joinable()) {
+        return;
+    }
+    watcherStopping.store(true);
+    WakeLoop();
+    watcher.join();
 }
 
 void SetWindowHeld(bool held) {

@@ -8,6 +8,8 @@ void InstallSignalHandlers();
 // Once SDL's events run: every signal the handlers record also ends the message loop's wait for
 // events at once, by an event that a watching thread pushes.
 void StartSignalWakeups();
+// Ends that thread and waits for it, before SDL_Quit; signals are still recorded after it.
+void StopSignalWakeups();
 
 // While a window is held, a terminating signal is left to the loop, so that the desktop's mode and
 // cursor are given back first; otherwise it takes its default action at once.

@@ -1,7 +1,10 @@
 // Where the Windows game looks for its settings file, and how it opens the file a player names.
 #include "shell/win32/settings_location.h"
 
+#include <io.h>
 #include <windows.h>
+
+#include <cerrno>
 
 #include "session/shell_services.h"
 #include "shell/win32/wide_text.h"
@@ -27,6 +30,20 @@ std::string DefaultSettingsPath() {
 }
 
 // The name goes to Windows as UTF-16, so that any file a player can name opens.
+// Fault mended: see docs/behaviour.md, "A FIFO in a file's place does not hold the start".
+// A pipe (a named pipe, or under Wine a FIFO of the host) or a device such as CON opens at once
+// but its first read may wait for ever, so only a file on a disk is read; anything else is an
+// invalid argument, as on Linux.
 std::FILE* OpenFileForReading(const char* utf8Path) {
-    return _wfopen(WideFromUtf8(utf8Path).c_str(), L"rb");
+    std::FILE* file = _wfopen(WideFromUtf8(utf8Path).c_str(), L"rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        std::fclose(file);
+        errno = EINVAL;
+        return nullptr;
+    }
+    return file;
 }

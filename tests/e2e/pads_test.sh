@@ -5,7 +5,8 @@
 #             across a pad Left, an unplug while holding Left, a replug, Back's exit with status 1
 #   switch    openbox: a pad plugged in after the start, Alt+Enter with a pad button and the stick held, and
 #             A after SIGUSR1's toggle back
-#   mappings  Xorg: SDL_GAMECONTROLLERCONFIG, the player's gamecontrollerdb.txt, a malformed one
+#   mappings  Xorg: SDL_GAMECONTROLLERCONFIG, the player's gamecontrollerdb.txt, a malformed one, one
+#             with a NUL byte and lines at the length bound
 #   bad       Xorg: axes at their extremes, presses and an unplug in one batch, 8 pads at once
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/whole_game.sh"
@@ -265,6 +266,24 @@ mappings_of_player() {
   swapped_mapping "$guid" >"$config/quenvel2/gamecontrollerdb.txt"
   HOME=$home XDG_CONFIG_HOME=$config start_mapped_game "$BUTTON_B"
   stderr_is ""
+
+  # The file is read by length: a mapping of 1023 bytes is taken (B starts), a NUL byte is a
+  # problem of its own that leaves the next line a line, and a line over 1024 bytes is too long.
+  local mapping
+  mapping=$(swapped_mapping "$guid")
+  mapping=${mapping/swapped pad/swapped pad$(printf 'x%.0s' $(seq $((1023 - ${#mapping}))))}
+  ((${#mapping} == 1023)) || fail "the long mapping is ${#mapping} bytes long"
+  {
+    echo "$mapping"
+    printf '# comment\0tail\n'
+    echo "this is no mapping"
+    echo "03000000,half a mapping"
+    printf 'y%.0s' $(seq 1025)
+    echo
+  } >"$config/quenvel2/gamecontrollerdb.txt"
+  HOME=$home XDG_CONFIG_HOME=$config start_mapped_game "$BUTTON_B"
+  stderr_is "$config/quenvel2/gamecontrollerdb.txt" \
+    "4 line(s) of the controller mappings $config/quenvel2/gamecontrollerdb.txt are left out, the first at line 2: the line holds a NUL byte"
 
   # SDL_GAMECONTROLLERCONFIG is honoured too, beside a mapping file that cannot be read (a
   # directory in its place; XDG_CONFIG_HOME empty is ~/.config).

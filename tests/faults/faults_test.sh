@@ -8,7 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # row                     server      arrange               expect
 readonly ROWS=(
-  "no-display              none        no_display            start_refused"
+  "no-display              none        no_display            no_display_told"
   "no-video-system         xvfb        unknown_video_driver  start_refused"
   "no-opengl               xvfb-noglx  nothing               no_opengl_window"
   "no-640x480-mode         xvfb        nothing               warning_then_window"
@@ -25,6 +25,9 @@ readonly ROWS=(
   "sighup-in-fullscreen    xorg        nothing               signal_gives_desktop_back_HUP"
   "keys-without-a-code     xvfb        nothing               keys_without_code_ignored"
   "key-held-across-toggle  xvfb        nothing               held_key_up_after_toggle"
+  "settings-is-a-fifo      xvfb        settings_fifo         window_and_one_line"
+  "mappings-is-a-fifo      xvfb        mappings_fifo         window_and_one_line"
+  "settings-arg-is-a-fifo  xvfb        settings_arg_fifo     window_and_one_line"
 )
 
 # --- arrange: the fault, set up before the game starts ------------------------------------------
@@ -96,6 +99,34 @@ write_fonts_conf() {
   export FONTCONFIG_FILE=$RUN/fonts.conf
 }
 
+# A FIFO in the place of the player's file, which no one writes to; ONE_LINE is the line that must
+# tell of it.
+player_file_fifo() {
+  mkdir -p "$XDG_CONFIG_HOME/quenvel2"
+  mkfifo "$XDG_CONFIG_HOME/quenvel2/$1"
+}
+
+settings_fifo() {
+  player_file_fifo settings.ini
+  ONE_LINE="$XDG_CONFIG_HOME/quenvel2/settings.ini: cannot be read: "
+}
+
+mappings_fifo() {
+  player_file_fifo gamecontrollerdb.txt
+  ONE_LINE="reading the controller mappings $XDG_CONFIG_HOME/quenvel2/gamecontrollerdb.txt failed: "
+}
+
+# The FIFO named by --settings has a writer that never writes: opening it no longer waits, but a
+# read would. The test keeps the writer's end open; the game does not inherit it.
+settings_arg_fifo() {
+  mkfifo "$RUN/named.ini"
+  exec 3<>"$RUN/named.ini"
+  printf '#!/bin/sh\nexec "%s" --settings "%s" 3>&-\n' "$GAME" "$RUN/named.ini" >"$RUN/game-named"
+  chmod +x "$RUN/game-named"
+  GAME=$RUN/game-named
+  ONE_LINE="$RUN/named.ini: cannot be read: "
+}
+
 # --- expect: what the game must do --------------------------------------------------------------
 
 # Dismisses every box until the game ends; BOXES counts them.
@@ -123,19 +154,24 @@ expect_stderr() {
   grep -qE -- "$1" "$RUN/game.err" || fail "no line on stderr matches: $1"
 }
 
-# SDL's video does not start: one warning box where a display can show it, a line naming the step,
-# none of the Windows registration texts, and status -1.
+# SDL's video does not start on the display: one warning box, a line naming the step, none of the
+# Windows registration texts, and status -1.
 start_refused() {
   start_game
-  if [[ -n ${DISPLAY:-} ]]; then
-    dismiss_boxes_until_end
-    ((BOXES == 1)) || fail "$BOXES warning boxes instead of 1"
-  else
-    wait_for_game_end
-  fi
+  dismiss_boxes_until_end
+  ((BOXES == 1)) || fail "$BOXES warning boxes instead of 1"
   expect_status 255
   expect_stderr "starting SDL's video failed"
   ! grep -q "Regist" "$RUN/game.err" || fail "the Windows registration warnings reached stderr"
+}
+
+# No display at all: the one line of the game's that says what to do, and status -1.
+no_display_told() {
+  start_game
+  wait_for_game_end
+  expect_status 255
+  [[ $(wc -l <"$RUN/game.err") -eq 1 ]] || fail "not one line on stderr"
+  expect_stderr "^quenvel2: no display found: "
 }
 
 # Without GLX: the mode warning, then "Error Creating OpenGL Window", a line naming the step, and
@@ -218,6 +254,15 @@ build_fails_naming_font() {
   dismiss_boxes_until_end
   expect_status 2
   expect_stderr "Arial"
+}
+
+# The game's window comes as without the file, and stderr holds one line, the file's.
+window_and_one_line() {
+  start_in_window
+  close_game
+  echo "the game's stderr: $(cat "$RUN/game.err")"
+  [[ $(wc -l <"$RUN/game.err") -eq 1 ]] || fail "not one line on stderr"
+  grep -qF -- "$ONE_LINE" "$RUN/game.err" || fail "the line does not say: $ONE_LINE"
 }
 
 signal_gives_desktop_back() {
