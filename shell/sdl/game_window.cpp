@@ -5,7 +5,6 @@
 #include <GL/glu.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "shell/sdl/desktop_mode_record.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/shell_signals.h"
+#include "shell/sdl/x11_window_manager.h"
 
 namespace {
 
@@ -93,27 +93,6 @@ void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterS
                           std::max(1, height - top - bottom));
     }
     SDL_SetWindowPosition(window, left, top);
-}
-
-// An EWMH window manager names its check window on the root window.
-bool HasWindowManager(Display* display) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) {
-        return false;
-    }
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* value = nullptr;
-    const bool found =
-        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                           &type, &format, &count, &after, &value) == Success &&
-        type == XA_WINDOW && count == 1;
-    if (value != nullptr) {
-        XFree(value);
-    }
-    return found;
 }
 
 // On X only a window manager acts on the fullscreen state SDL asks for; without one the window
@@ -245,4 +224,15 @@ void ResizeView(int width, int height) {
     gluPerspective(45.0, static_cast<double>(aspect), static_cast<double>(0.1f), 100.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
+
+// Fault mended: see docs/behaviour.md, "The desktop fullscreen covers the display after a window
+// manager ended".
+void ReadDrawableSize(SDL_Window* window, int* width, int* height) {
+    SDL_GL_GetDrawableSize(window, width, height);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (IsDriver("x11") && SDL_GetWindowWMInfo(window, &info)) {
+        ReadWindowSize(info.info.x11.display, info.info.x11.window, width, height);
+    }
 }

@@ -144,13 +144,14 @@ start_window_manager() {
 # Set by log_swaps: the file in which the games started from then on log their buffer swaps.
 SWAP_LOG=""
 
+# start_game [ARGUMENTS...]: the game started in the background with these arguments.
 start_game() {
   if [[ -n $SWAP_LOG ]]; then
     : >"$SWAP_LOG"
     LD_PRELOAD=$SWAP_LOG_LIBRARY${LD_PRELOAD:+:$LD_PRELOAD} QUENVEL2_SWAP_LOG=$SWAP_LOG \
-      "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
+      "$GAME" "$@" >"$RUN/game.out" 2>"$RUN/game.err" &
   else
-    "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
+    "$GAME" "$@" >"$RUN/game.out" 2>"$RUN/game.err" &
   fi
   GAME_PID=$!
   GAME_STATUS=""
