@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "scene/letterbox.h"
-#include "session/game_constants.h"
 #include "shell/sdl/desktop_mode_record.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/shell_signals.h"
@@ -95,6 +94,11 @@ void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterS
     SDL_SetWindowPosition(window, left, top);
 }
 
+// The opening of a window that either shows or fails.
+WindowOpening Opened(bool shown) {
+    return shown ? WindowOpening::Opened : WindowOpening::Failed;
+}
+
 // On X only a window manager acts on the fullscreen state SDL asks for; without one the window
 // keeps the size it was made with, so it is made to cover its display here.
 void CoverDisplayWithoutWindowManager(SDL_Window* window) {
@@ -115,40 +119,40 @@ void CoverDisplayWithoutWindowManager(SDL_Window* window) {
 
 }  // namespace
 
-bool GameWindow::CreateGameWindow() {
+WindowOpening GameWindow::CreateGameWindow() {
     RequestPixelFormat();
-    if (mode == WindowMode::Windowed) {
-        return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, false);
+    if (!IsFullscreen(mode)) {
+        // The fallback window is as large as the fullscreen window would have been, frame
+        // included.
+        return Opened(
+            OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, mode == WindowMode::FallbackWindow));
     }
     if (mode == WindowMode::DesktopFullscreen) {
         // The display keeps the desktop's mode: there is no mode to record or to give back.
         SDL_ShowCursor(SDL_DISABLE);
-        return OpenWindow(SDL_WINDOW_FULLSCREEN_DESKTOP, nullptr, false);
+        return Opened(OpenWindow(SDL_WINDOW_FULLSCREEN_DESKTOP, nullptr, false));
     }
     SDL_DisplayMode displayMode{};
     if (!FindExactMode(width, height, &displayMode)) {
-        return OpenRefusedModeWindow();
+        // Nothing was taken: there is nothing to give back.
+        mode = WindowMode::Windowed;
+        return WindowOpening::ModeRefused;
     }
     if (IsDriver("x11")) {
         JoinDesktopModeRecord(ScreenSize{width, height});
     }
     SDL_ShowCursor(SDL_DISABLE);
     if (!OpenWindow(SDL_WINDOW_FULLSCREEN, &displayMode, false)) {
-        return false;
+        return WindowOpening::Failed;
     }
     // A fullscreen window switches the display into its mode when it is shown; a display that
     // listed the mode may still refuse it then.
     if (!DisplayIsInMode(window, width, height) && !IsScaledFullscreen(window, width, height)) {
         DestroyGameWindow();
-        return OpenRefusedModeWindow();
+        mode = WindowMode::Windowed;
+        return WindowOpening::ModeRefused;
     }
-    return true;
-}
-
-bool GameWindow::OpenRefusedModeWindow() {
-    ShowWarningBox(ModeSwitchFailedText);
-    mode = WindowMode::Windowed;
-    return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, true);
+    return WindowOpening::Opened;
 }
 
 bool GameWindow::OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* displayMode,
@@ -205,7 +209,7 @@ void GameWindow::DestroyGameWindow() {
         window = nullptr;
         SDL_EnableScreenSaver();
     }
-    if (mode != WindowMode::Windowed) {
+    if (IsFullscreen(mode)) {
         // SDL gives back the mode it found at its start, which another copy of the game may
         // have set.
         LeaveDesktopModeRecord();

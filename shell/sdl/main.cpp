@@ -122,7 +122,7 @@ void ReportSettingsProblems(const std::vector<std::string>& problems) {
     }
 }
 
-bool OpenGameWindow(WindowMode mode) {
+WindowOpening OpenGameWindow(WindowMode mode) {
     gameWindow.mode = mode;
     return gameWindow.CreateGameWindow();
 }

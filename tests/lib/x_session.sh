@@ -335,6 +335,19 @@ shoot() {
   SHOT_WIDTH=$width
 }
 
+# Takes a screenshot of the game window laid out as the scene: the game draws the scene
+# letterboxed into the client area (as large as fits, centred, 4:3), and the screenshot is that
+# rectangle scaled back to 640 by 480, SHOT_WIDTH 640.
+shoot_scene() {
+  xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
+  local width height left top box_width box_height
+  read -r width height <<<"$(identify -format '%w %h' "xwd:$RUN/shot.xwd")" || return 1
+  read -r left top box_width box_height <<<"$(letterbox_of "$width" "$height")"
+  convert "xwd:$RUN/shot.xwd" -crop "${box_width}x$box_height+$left+$top" +repage \
+    -resize '640x480!' -depth 8 "rgb:$SHOT" || return 1
+  SHOT_WIDTH=640
+}
+
 # The height of the last screenshot.
 shot_height() {
   echo $(($(stat -c %s "$SHOT") / 3 / SHOT_WIDTH))
