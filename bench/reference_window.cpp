@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         nullptr,     nullptr,      &appInfo,           WindowTitle,
         WindowWidth, WindowHeight, WindowBitsPerPixel, WindowMode::SwitchedFullscreen,
         false};
-    if (!gameWindow.CreateGameWindow()) {
+    if (gameWindow.CreateGameWindow() != WindowOpening::Opened) {
         SDL_Quit();
         return ExitStartFailed;
     }

@@ -14,6 +14,20 @@ bool fullscreenWanted;
 WindowMode fullscreenModeChosen;
 bool gameKeptAcrossSwitch;
 
+// The pass's window in the mode wanted. A display that refuses the switched mode is told of once,
+// with the fallback window in its place; from then on fullscreen on this display is the desktop's.
+// Fault mended: see docs/behaviour.md, "The refused-mode box comes once a run".
+bool OpenPassWindow() {
+    WindowOpening opening =
+        OpenGameWindow(fullscreenWanted ? fullscreenModeChosen : WindowMode::Windowed);
+    if (opening == WindowOpening::ModeRefused) {
+        fullscreenModeChosen = WindowMode::DesktopFullscreen;
+        ShowWarningBox(ModeSwitchFailedText);
+        opening = OpenGameWindow(WindowMode::FallbackWindow);
+    }
+    return opening == WindowOpening::Opened;
+}
+
 // The start-up build in the new window's context: the game anew at the title, or the game kept.
 bool BuildGame() {
     ReleaseAllKeys();
@@ -32,7 +46,7 @@ int RunGamePasses(bool startFullscreen, WindowMode fullscreenMode) {
     gameKeptAcrossSwitch = false;
     int status = ExitClosed;
     while (appRunning) {
-        if (!OpenGameWindow(fullscreenWanted ? fullscreenModeChosen : WindowMode::Windowed)) {
+        if (!OpenPassWindow()) {
             ShowWarningBox(CreateWindowFailedText);
             return ExitStartFailed;
         }

@@ -6,7 +6,8 @@
 #include "session/window_mode.h"
 
 // Runs passes, the first fullscreen or as a window, until a close request or a failure; the
-// display modes switch between the window and fullscreenMode. Returns the exit status: ExitClosed
+// display modes switch between the window and fullscreenMode, and a refused switched mode leaves
+// the desktop's fullscreen for the rest of the run. Returns the exit status: ExitClosed
 // after a close request, ExitStartFailed when a window or the start-up build failed (the failure is
 // shown or reported first). Escape released on the title ends the process from inside a frame
 // instead.

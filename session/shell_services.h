@@ -14,10 +14,19 @@ struct SettingsReport;
 // Milliseconds since boot, truncated to 32 bits: the clock of the rules and the scene.
 TickMs ReadTick();
 
-// Opens the game's window in the given mode, with its OpenGL context current and its viewport set.
-// A refused mode is warned about and gives a window instead. False when no window could be had;
-// every handle is then released and the desktop's mode is as it was.
-bool OpenGameWindow(WindowMode mode);
+// How opening the game's window went.
+enum class WindowOpening {
+    // The window is shown with its OpenGL context current and its viewport set.
+    Opened,
+    // The display refused the switched mode: no window, and the desktop's mode is as it was.
+    ModeRefused,
+    // No window could be had: every handle is released and the desktop's mode is as it was.
+    Failed,
+};
+
+// Opens the game's window in the given mode. Only the switched fullscreen can be refused; the
+// session decides what follows a refusal.
+WindowOpening OpenGameWindow(WindowMode mode);
 // Handles the window's events and draws its frames until a request of the session ends the pass
 // (game_pass.h).
 void RunGameWindow();

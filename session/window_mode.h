@@ -9,4 +9,12 @@ enum class WindowMode {
     // Fullscreen at the desktop's own mode, the scene letterboxed; the display's mode never
     // changes.
     DesktopFullscreen,
+    // The window in place of a refused switch: 640x480 frame included, as the fullscreen window
+    // would have been, the scene letterboxed in its smaller client area.
+    FallbackWindow,
 };
+
+// True for the modes whose window covers the screen and hides the cursor.
+constexpr bool IsFullscreen(WindowMode mode) {
+    return mode == WindowMode::SwitchedFullscreen || mode == WindowMode::DesktopFullscreen;
+}

@@ -5,16 +5,15 @@
 #include <GL/glu.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
 
 #include "scene/letterbox.h"
-#include "session/game_constants.h"
 #include "shell/sdl/desktop_mode_record.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/shell_signals.h"
+#include "shell/sdl/x11_window_manager.h"
 
 namespace {
 
@@ -95,25 +94,9 @@ void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterS
     SDL_SetWindowPosition(window, left, top);
 }
 
-// An EWMH window manager names its check window on the root window.
-bool HasWindowManager(Display* display) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) {
-        return false;
-    }
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* value = nullptr;
-    const bool found =
-        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                           &type, &format, &count, &after, &value) == Success &&
-        type == XA_WINDOW && count == 1;
-    if (value != nullptr) {
-        XFree(value);
-    }
-    return found;
+// The opening of a window that either shows or fails.
+WindowOpening Opened(bool shown) {
+    return shown ? WindowOpening::Opened : WindowOpening::Failed;
 }
 
 // On X only a window manager acts on the fullscreen state SDL asks for; without one the window
@@ -136,40 +119,40 @@ void CoverDisplayWithoutWindowManager(SDL_Window* window) {
 
 }  // namespace
 
-bool GameWindow::CreateGameWindow() {
+WindowOpening GameWindow::CreateGameWindow() {
     RequestPixelFormat();
-    if (mode == WindowMode::Windowed) {
-        return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, false);
+    if (!IsFullscreen(mode)) {
+        // The fallback window is as large as the fullscreen window would have been, frame
+        // included.
+        return Opened(
+            OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, mode == WindowMode::FallbackWindow));
     }
     if (mode == WindowMode::DesktopFullscreen) {
         // The display keeps the desktop's mode: there is no mode to record or to give back.
         SDL_ShowCursor(SDL_DISABLE);
-        return OpenWindow(SDL_WINDOW_FULLSCREEN_DESKTOP, nullptr, false);
+        return Opened(OpenWindow(SDL_WINDOW_FULLSCREEN_DESKTOP, nullptr, false));
     }
     SDL_DisplayMode displayMode{};
     if (!FindExactMode(width, height, &displayMode)) {
-        return OpenRefusedModeWindow();
+        // Nothing was taken: there is nothing to give back.
+        mode = WindowMode::Windowed;
+        return WindowOpening::ModeRefused;
     }
     if (IsDriver("x11")) {
         JoinDesktopModeRecord(ScreenSize{width, height});
     }
     SDL_ShowCursor(SDL_DISABLE);
     if (!OpenWindow(SDL_WINDOW_FULLSCREEN, &displayMode, false)) {
-        return false;
+        return WindowOpening::Failed;
     }
     // A fullscreen window switches the display into its mode when it is shown; a display that
     // listed the mode may still refuse it then.
     if (!DisplayIsInMode(window, width, height) && !IsScaledFullscreen(window, width, height)) {
         DestroyGameWindow();
-        return OpenRefusedModeWindow();
+        mode = WindowMode::Windowed;
+        return WindowOpening::ModeRefused;
     }
-    return true;
-}
-
-bool GameWindow::OpenRefusedModeWindow() {
-    ShowWarningBox(ModeSwitchFailedText);
-    mode = WindowMode::Windowed;
-    return OpenWindow(SDL_WINDOW_RESIZABLE, nullptr, true);
+    return WindowOpening::Opened;
 }
 
 bool GameWindow::OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* displayMode,
@@ -226,7 +209,7 @@ void GameWindow::DestroyGameWindow() {
         window = nullptr;
         SDL_EnableScreenSaver();
     }
-    if (mode != WindowMode::Windowed) {
+    if (IsFullscreen(mode)) {
         // SDL gives back the mode it found at its start, which another copy of the game may
         // have set.
         LeaveDesktopModeRecord();
@@ -245,4 +228,15 @@ void ResizeView(int width, int height) {
     gluPerspective(45.0, static_cast<double>(aspect), static_cast<double>(0.1f), 100.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
+
+// Fault mended: see docs/behaviour.md, "The desktop fullscreen covers the display after a window
+// manager ended".
+void ReadDrawableSize(SDL_Window* window, int* width, int* height) {
+    SDL_GL_GetDrawableSize(window, width, height);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (IsDriver("x11") && SDL_GetWindowWMInfo(window, &info)) {
+        ReadWindowSize(info.info.x11.display, info.info.x11.window, width, height);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL_video.h>
 
+#include "session/shell_services.h"
 #include "session/window_mode.h"
 
 // What starting SDL's video and creating the window share.
@@ -20,20 +21,19 @@ struct GameWindow {
     int width;
     int height;
     int bitsPerPixel;
-    // On entry to CreateGameWindow the mode asked for; Windowed once a switched mode is refused.
+    // On entry to CreateGameWindow the mode asked for; Windowed once a switched mode is refused,
+    // so that on teardown a fullscreen mode means the window took the display.
     WindowMode mode;
     // False while the window is minimized.
     bool isVisible;
 
-    // True when the window is shown with its context current; on false every handle is null and
-    // the desktop's mode and cursor are as they were.
-    bool CreateGameWindow();
+    // Opened when the window is shown with its context current; otherwise every handle is null
+    // and the desktop's mode and cursor are as they were.
+    WindowOpening CreateGameWindow();
     // Releases what the record holds and gives the desktop its mode and cursor back. Safe on an
     // empty record.
     void DestroyGameWindow();
 
-    // The warning that the mode was refused, then a window whose outer size is width by height.
-    bool OpenRefusedModeWindow();
     // The window shown with its context current: fullscreen as modeFlags say, in displayMode when
     // the display switches, or a framed window fitted as a whole to width by height when asked.
     bool OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* displayMode, bool fitOuterSize);
@@ -41,3 +41,8 @@ struct GameWindow {
 
 // The viewport and a perspective projection for a client area of the given size.
 void ResizeView(int width, int height);
+
+// The size of the window's drawable. On X it is the X server's size of the window: SDL takes a
+// fullscreen window for the display's size as soon as it asks a window manager for it, even where
+// none acts on the request.
+void ReadDrawableSize(SDL_Window* window, int* width, int* height);

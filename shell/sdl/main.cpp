@@ -140,7 +140,7 @@ void ReportSettingsProblems(const SettingsReport& report) {
     }
 }
 
-bool OpenGameWindow(WindowMode mode) {
+WindowOpening OpenGameWindow(WindowMode mode) {
     gameWindow.mode = mode;
     return gameWindow.CreateGameWindow();
 }

@@ -38,7 +38,7 @@ bool IsKeyForWindow(const GameWindow& gameWindow, Uint32 windowId) {
 void FitViewportToClient(const GameWindow& gameWindow) {
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(gameWindow.window, &width, &height);
+    ReadDrawableSize(gameWindow.window, &width, &height);
     SetLetterboxViewport(width, height);
 }
 

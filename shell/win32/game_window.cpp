@@ -5,8 +5,6 @@
 #include <GL/glu.h>
 
 #include "scene/letterbox.h"
-#include "session/game_constants.h"
-#include "shell/win32/error_report.h"
 
 namespace {
 
@@ -81,26 +79,28 @@ void GiveDisplayBack(WindowMode mode) {
     if (mode == WindowMode::SwitchedFullscreen) {
         ChangeDisplaySettingsA(nullptr, 0);
     }
-    if (mode != WindowMode::Windowed) {
+    if (IsFullscreen(mode)) {
         ShowCursor(TRUE);
     }
 }
 
-bool GameWindow::CreateGameWindow() {
+WindowOpening GameWindow::CreateGameWindow() {
     const PIXELFORMATDESCRIPTOR pixelFormat = PixelFormatRequest(bitsPerPixel);
+    // The fallback window keeps the size of the fullscreen window, width by height outside.
     RECT rect{0, 0, width, height};
     if (mode == WindowMode::SwitchedFullscreen &&
         !SwitchToFullscreenMode(width, height, bitsPerPixel)) {
-        // The fallback window keeps the size of the fullscreen window, width by height outside.
-        ShowWarningBox(ModeSwitchFailedText);
+        // Nothing was taken: there is nothing to give back.
         mode = WindowMode::Windowed;
-    } else if (mode == WindowMode::Windowed) {
+        return WindowOpening::ModeRefused;
+    }
+    if (mode == WindowMode::Windowed) {
         AdjustWindowRectEx(&rect, WindowedStyle, FALSE, WindowedExStyle);
         rect = RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top};
     } else if (mode == WindowMode::DesktopFullscreen) {
         rect = MonitorArea();
     }
-    const bool isFullscreen = mode != WindowMode::Windowed;
+    const bool isFullscreen = IsFullscreen(mode);
     if (isFullscreen) {
         ShowCursor(FALSE);
     }
@@ -112,7 +112,7 @@ bool GameWindow::CreateGameWindow() {
     if (window == nullptr || !AttachRenderContext(*this, pixelFormat)) {
         // A failure after a successful switch still gives the desktop its mode back.
         GiveDisplayBack(mode);
-        return false;
+        return WindowOpening::Failed;
     }
 
     ShowWindow(window, SW_SHOWNORMAL);
@@ -124,7 +124,7 @@ bool GameWindow::CreateGameWindow() {
     RECT client{};
     GetClientRect(window, &client);
     ResizeView(client.right, client.bottom);
-    return true;
+    return WindowOpening::Opened;
 }
 
 void GameWindow::DestroyGameWindow() {

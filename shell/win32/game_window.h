@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "session/shell_services.h"
 #include "session/window_mode.h"
 
 struct AppInfo {
@@ -25,8 +26,9 @@ struct GameWindow {
     // False while minimized: the message loop then waits for messages instead of drawing.
     bool isVisible;
 
-    // True when the window is shown with its GL context current; on false every handle is null.
-    bool CreateGameWindow();
+    // Opened when the window is shown with its GL context current; otherwise every handle is
+    // null.
+    WindowOpening CreateGameWindow();
     // Releases what the record holds and gives back what the fullscreen mode took.
     void DestroyGameWindow();
 };

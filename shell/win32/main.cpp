@@ -129,7 +129,7 @@ TickMs ReadTick() {
     return GetTickCount();
 }
 
-bool OpenGameWindow(WindowMode mode) {
+WindowOpening OpenGameWindow(WindowMode mode) {
     gameWindow.mode = mode;
     return gameWindow.CreateGameWindow();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On Xvfb at 1024x768, which has no 640x480 mode: the refused-mode box, the game in a window that
-# keeps its scene, letterboxed with square cells, when resized, toggles that keep asking for
-# fullscreen and restart at the title, and a close request.
+# keeps its scene, letterboxed with square cells, when resized, toggles that restart at the title,
+# the desktop's fullscreen with no box again for every later toggle, F11 and Alt+Enter into
+# fullscreen, and a close request.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 start_x_server xvfb
@@ -65,15 +66,31 @@ for size in 1280x720 600x800; do
 done
 
 # The refused switch leaves fullscreen wanted: the first toggle asks for a window (no box before
-# the new window), the second asks for fullscreen again (the box again).
+# the new window).
 kill -USR1 "$GAME_PID"
 wait_for_game_window "$WINDOW"
 window_is_gone "$BOX_CAPTION" || fail "the toggle to windowed display showed the box"
 wait_until 10 "the title after the toggle" title_is_shown
+FULL_BOX=$(pixel_box "$GREEN_TEXT")
+
+# desktop_fullscreen_after WHAT: once refused, fullscreen is the desktop's, with no box again: the
+# window over the whole display and the title letterboxed into it.
+desktop_fullscreen_after() {
+  wait_for_game_window "$WINDOW"
+  window_is_gone "$BOX_CAPTION" || fail "$1 showed the refused-mode box again"
+  wait_until 10 "the desktop fullscreen over 1024x768 after $1" \
+    eval '[[ $(client_geometry) == "0 0 1024 768" ]]'
+  wait_until 10 "the title letterboxed into 1024x768 after $1" title_text_is_letterboxed "$FULL_BOX"
+  display_mode_is 1024 768 || fail "$1 left the display in $(xrandr | head -n1)"
+}
+
 kill -USR1 "$GAME_PID"
-dismiss_warning_box
+desktop_fullscreen_after "the second toggle"
+press_keys F11
 wait_for_game_window "$WINDOW"
-wait_until 10 "the title after the second toggle" title_is_shown
+wait_until 10 "the title in a window after F11" title_is_shown
+press_keys alt+Return
+desktop_fullscreen_after "Alt+Enter"
 
 "$CLOSE_TOOL" "$WINDOW" || fail "the close request could not be sent"
 wait_for_game_end

@@ -37,7 +37,7 @@ storm() {
 }
 
 # Dismisses the "Mode Switch Failed." box when one is shown (a display without 640x480 brings it
-# whenever fullscreen is asked for), then reports whether a game window other than the one given
+# the first time fullscreen is asked for), then reports whether a game window other than the one given
 # is up. Return is pressed again while a busy desktop has not yet given the box the focus.
 box_dismissed_and_new_window() {
   local box

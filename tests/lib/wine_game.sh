@@ -4,17 +4,10 @@
 # tests/lib/x_session.sh and wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE
 # (post_toggle_message.exe).
 
-# The game draws the scene letterboxed into the client area: as large as fits, centred, 4:3. The
-# screenshot is that rectangle scaled back to 640 by 480, so that scene positions are the same in
-# every mode, also in the fallback window of a refused mode switch, whose client area is smaller.
+# The screenshot is laid out as the scene, so that scene positions are the same in every mode,
+# also in the fallback window of a refused mode switch, whose client area is smaller.
 shoot() {
-  xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
-  local width height left top box_width box_height
-  read -r width height <<<"$(identify -format '%w %h' "xwd:$RUN/shot.xwd")" || return 1
-  read -r left top box_width box_height <<<"$(letterbox_of "$width" "$height")"
-  convert "xwd:$RUN/shot.xwd" -crop "${box_width}x$box_height+$left+$top" +repage \
-    -resize '640x480!' -depth 8 "rgb:$SHOT" || return 1
-  SHOT_WIDTH=640
+  shoot_scene
 }
 
 # Starts the game from a directory of its own, holding a file named "temp" that is not the game's.

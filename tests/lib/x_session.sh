@@ -144,13 +144,14 @@ start_window_manager() {
 # Set by log_swaps: the file in which the games started from then on log their buffer swaps.
 SWAP_LOG=""
 
+# start_game [ARGUMENTS...]: the game started in the background with these arguments.
 start_game() {
   if [[ -n $SWAP_LOG ]]; then
     : >"$SWAP_LOG"
     LD_PRELOAD=$SWAP_LOG_LIBRARY${LD_PRELOAD:+:$LD_PRELOAD} QUENVEL2_SWAP_LOG=$SWAP_LOG \
-      "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
+      "$GAME" "$@" >"$RUN/game.out" 2>"$RUN/game.err" &
   else
-    "$GAME" >"$RUN/game.out" 2>"$RUN/game.err" &
+    "$GAME" "$@" >"$RUN/game.out" 2>"$RUN/game.err" &
   fi
   GAME_PID=$!
   GAME_STATUS=""
@@ -332,6 +333,19 @@ shoot() {
   width=$(convert "xwd:$RUN/shot.xwd" -depth 8 -write "rgb:$SHOT" \
     -format '%w' info:) || return 1
   SHOT_WIDTH=$width
+}
+
+# Takes a screenshot of the game window laid out as the scene: the game draws the scene
+# letterboxed into the client area (as large as fits, centred, 4:3), and the screenshot is that
+# rectangle scaled back to 640 by 480, SHOT_WIDTH 640.
+shoot_scene() {
+  xwd -silent -id "$WINDOW" -out "$RUN/shot.xwd" 2>/dev/null || return 1
+  local width height left top box_width box_height
+  read -r width height <<<"$(identify -format '%w %h' "xwd:$RUN/shot.xwd")" || return 1
+  read -r left top box_width box_height <<<"$(letterbox_of "$width" "$height")"
+  convert "xwd:$RUN/shot.xwd" -crop "${box_width}x$box_height+$left+$top" +repage \
+    -resize '640x480!' -depth 8 "rgb:$SHOT" || return 1
+  SHOT_WIDTH=640
 }
 
 # The height of the last screenshot.

@@ -11,12 +11,15 @@ TickMs ReadTick() {
     return fakeShell.tick;
 }
 
-bool OpenGameWindow(WindowMode mode) {
+WindowOpening OpenGameWindow(WindowMode mode) {
     fakeShell.modesAsked.push_back(mode);
     if (static_cast<int>(fakeShell.modesAsked.size()) > fakeShell.windowsThatOpen) {
-        return false;
+        return WindowOpening::Failed;
     }
-    return CreateOffscreenContext();
+    if (fakeShell.switchedModeRefused && mode == WindowMode::SwitchedFullscreen) {
+        return WindowOpening::ModeRefused;
+    }
+    return CreateOffscreenContext() ? WindowOpening::Opened : WindowOpening::Failed;
 }
 
 void RunGameWindow() {

@@ -16,6 +16,8 @@ struct FakeShell {
     std::vector<std::function<void()>> passLoops;
     // The windows after the first this many fail to open.
     int windowsThatOpen = 100;
+    // The display refuses the switched fullscreen, as one without a 640x480 mode does.
+    bool switchedModeRefused = false;
     TickMs tick = 1;
 
     // What the session asked for.

@@ -83,6 +83,41 @@ TEST_F(GamePassTest, AToggleOpensTheOtherModeAndRestartsAtTheTitle) {
     EXPECT_EQ(fakeShell.loopsRun, 3);
 }
 
+struct RefusedSwitchCase {
+    const char* what;
+    bool startFullscreen;
+    std::vector<WindowMode> modesAsked;
+};
+
+// Fallback is the fallback window of the refusal; every fullscreen after it is the desktop's.
+const RefusedSwitchCase refusedSwitchCases[] = {
+    {"refused at the start",
+     true,
+     {WindowMode::SwitchedFullscreen, WindowMode::FallbackWindow, WindowMode::Windowed,
+      WindowMode::DesktopFullscreen, WindowMode::Windowed, WindowMode::DesktopFullscreen}},
+    {"refused at the first switch",
+     false,
+     {WindowMode::Windowed, WindowMode::SwitchedFullscreen, WindowMode::FallbackWindow,
+      WindowMode::Windowed, WindowMode::DesktopFullscreen, WindowMode::Windowed}},
+};
+
+TEST_F(GamePassTest, ARefusedSwitchIsToldOnceAndFullscreenIsThenTheDesktops) {
+    for (const RefusedSwitchCase& refused : refusedSwitchCases) {
+        SCOPED_TRACE(refused.what);
+        fakeShell = FakeShell{};
+        fakeShell.switchedModeRefused = true;
+        // Switches and toggles alike, until the passes of the case have run.
+        fakeShell.passLoops = {[] { RequestDisplaySwitch(); }, [] { RequestDisplayToggle(); },
+                               [] { RequestDisplaySwitch(); }, [] { RequestDisplaySwitch(); }};
+        EXPECT_EQ(RunGamePasses(refused.startFullscreen, WindowMode::SwitchedFullscreen),
+                  ExitClosed);
+        EXPECT_EQ(fakeShell.modesAsked, refused.modesAsked);
+        EXPECT_EQ(fakeShell.warnings, std::vector<std::string>{ModeSwitchFailedText});
+        EXPECT_EQ(fakeShell.loopsRun, 5);
+        EXPECT_EQ(fakeShell.windowsClosed, 5);
+    }
+}
+
 struct WindowFailureCase {
     const char* what;
     int windowsThatOpen;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Windows game under Wine on Xvfb (no 640x480 mode, so every second toggle brings the warning
-# box) under the soak of soak_steps.sh for SOAK_SECONDS (60 unless set), toggled by message 1025;
+# The Windows game under Wine on Xvfb (no 640x480 mode: the warning box at the start, then the
+# desktop's fullscreen at every second toggle) under the soak of soak_steps.sh for SOAK_SECONDS
+# (60 unless set), toggled by message 1025;
 # then closed, with its folder's file "temp" untouched. Needs the environment of the Windows
 # end-to-end tests (WINE_TEMPLATE, SCRIPTS, GAME_EXE, TOGGLE_EXE).
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

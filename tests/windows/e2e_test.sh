@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows game end to end under Wine, on a private X server: e2e_test.sh SCENARIO, where
 #   refused-mode      Xvfb has no 640x480 mode: the warning, the fallback window, the title and a
-#                     game in it, then a toggle to a window, one game played, and the close
-#                     request (status 0)
+#                     game in it, then a toggle to a window, one game played, Alt+Enter and F11
+#                     into the desktop's fullscreen with no warning again, and the close request
+#                     (status 0)
 #   mode-switch       Xorg's dummy driver switches to 640x480: one game played fullscreen, toggles
 #                     to a window and back, then Escape on the title (status 1)
 #   close-fullscreen  the close request in the fullscreen mode (status 0)
@@ -18,14 +19,16 @@
 #                     Wine's trace, over an idle title in fullscreen; then message 1025 brings the
 #                     window, Space a game, few swaps over it idle with its piece hanging, and
 #                     Escape three times the game over, the title and the end (status 1)
-# Each way out must leave the desktop at 1024x768. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and
-# TOGGLE_EXE in the environment.
+# Each way out must leave the desktop at 1024x768. Usage: e2e_test.sh SCENARIO READ_BOX_EXE
+# (read_warning_box.exe, which prints the text of the game's warning box). Needs WINE_TEMPLATE,
+# SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../lib/x_session.sh"
 source "$here/../lib/wine_session.sh"
 source "$here/../lib/wine_game.sh"
-skip_unless_built "$GAME_EXE" "$TOGGLE_EXE"
+READ_BOX_EXE=${2:?read_warning_box.exe}
+skip_unless_built "$GAME_EXE" "$TOGGLE_EXE" "$READ_BOX_EXE"
 
 expect_status() {
   wait_for_game_end
@@ -38,10 +41,28 @@ request_close() {
   xdotool key alt+F4
 }
 
+read_box() {
+  BOX_TEXT=$(wine "$READ_BOX_EXE") && [[ -n $BOX_TEXT ]]
+}
+
+# switch_to_desktop_fullscreen KEYS: once refused, the keys bring the desktop's fullscreen, with no
+# warning again, and the title letterboxed into the whole screen.
+switch_to_desktop_fullscreen() {
+  press_keys "$1"
+  wait_for_game_window "$WINDOW"
+  window_is_gone "$BOX_CAPTION" || fail "$1 brought a warning again: $(wine "$READ_BOX_EXE" || true)"
+  expect_client_area 0 0 1024 768
+  wait_until 20 "the title in the desktop's fullscreen after $1" title_is_shown
+  display_mode_is 1024 768 || fail "the display mode changed"
+}
+
 refused_mode() {
   start_x_server xvfb
   use_wine_prefix
   start_wine_game
+  wait_until 20 "the warning box's text" read_box
+  [[ $BOX_TEXT == "Mode Switch Failed."*"Running In Windowed Mode." ]] ||
+    fail "the warning box says '$BOX_TEXT'"
   dismiss_warning_box
   wait_for_game_window
   expect_outer_size 640 480
@@ -58,6 +79,11 @@ refused_mode() {
   display_mode_is 1024 768 || fail "the display mode changed"
   play_one_game
 
+  switch_to_desktop_fullscreen alt+Return
+  press_keys F11
+  wait_for_game_window "$WINDOW"
+  wait_until 20 "the title in a window after F11" title_is_shown
+  switch_to_desktop_fullscreen F11
   request_close
   expect_status 0
 }
