@@ -3,7 +3,8 @@
 # warning box, then a framed window whose outer size is 640x480 with its corner at (0, 0) and whose
 # smaller client area shows the whole scene, letterboxed: after a toggle a window with a client
 # area of 640x480 shows the scene at its own size, and after a second toggle (the box again) the
-# smaller window shows the same scene letterboxed. A close request ends the game.
+# smaller window shows the same scene letterboxed. F11 held 0.15 s twice from that window switches
+# both times. A close request ends the game.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 start_x_server xvfb
@@ -44,6 +45,16 @@ kill -USR1 "$GAME_PID"
 refused_mode_window "$WINDOW"
 wait_until 10 "the green title text at $FULL_BOX of 640x480, letterboxed to ${WIDTH}x$HEIGHT" \
   title_text_is_letterboxed "$FULL_BOX"
+
+# From the fallback window, F11 held as a person holds it switches to a window, and the next hold
+# switches again, back to the fullscreen the display lacks.
+hold_key F11 0.15
+wait_for_game_window "$WINDOW"
+window_is_gone "$BOX_CAPTION" || fail "F11 from the fallback window to a window showed the box"
+wait_until 10 "a client area of 640x480 after F11" eval '[[ $(client_geometry) == *" 640 480" ]]'
+hold_key F11 0.15
+wait_for_window_past_box "$WINDOW"
+wait_until 10 "the title text after F11 back into fullscreen" title_text_is_shown
 
 "$CLOSE_TOOL" "$WINDOW" || fail "the close request could not be sent"
 wait_for_game_end

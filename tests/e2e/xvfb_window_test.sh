@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On Xvfb at 1024x768, which has no 640x480 mode: the refused-mode box, the game in a window that
 # keeps its scene, letterboxed with square cells, when resized, toggles that keep asking for
-# fullscreen and restart at the title, and a close request.
+# fullscreen and restart at the title, F11 held 0.15 s twice from the fallback window switching
+# both times, and a close request.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 start_x_server xvfb
@@ -74,6 +75,16 @@ kill -USR1 "$GAME_PID"
 dismiss_warning_box
 wait_for_game_window "$WINDOW"
 wait_until 10 "the title after the second toggle" title_is_shown
+
+# From the fallback window, F11 held as a person holds it switches to a window, and the next hold
+# switches again, back to the fullscreen the display lacks.
+hold_key F11 0.15
+wait_for_game_window "$WINDOW"
+window_is_gone "$BOX_CAPTION" || fail "F11 from the fallback window to a window showed the box"
+wait_until 10 "the title after F11 from the fallback window" title_is_shown
+hold_key F11 0.15
+wait_for_window_past_box "$WINDOW"
+wait_until 10 "the title after F11 back into fullscreen" title_is_shown
 
 "$CLOSE_TOOL" "$WINDOW" || fail "the close request could not be sent"
 wait_for_game_end

@@ -622,3 +622,19 @@ hold_switch_key() {
   xdotool keyup "$1"
   display_mode_is "$2" "$3" || fail "a held $1 left the display in $(xrandr | head -n1)"
 }
+
+# hold_key KEY SECONDS: the key held down in the game window for that long, as a person holds it.
+hold_key() {
+  focus_window "$WINDOW"
+  xdotool keydown "$1" sleep "$2" keyup "$1"
+}
+
+# wait_for_window_past_box PREVIOUS: the new game window after a switch into a fullscreen mode that
+# the display lacks, with the "Mode Switch Failed." box dismissed first where the game shows it.
+wait_for_window_past_box() {
+  local previous=$1 box=""
+  wait_until 20 "the box or a new game window" \
+    eval 'find_window_into box "$BOX_CAPTION" || game_window_is_new "$previous"'
+  [[ -z $box ]] || dismiss_warning_box
+  wait_for_game_window "$previous"
+}
