@@ -5,6 +5,9 @@
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int KeymapBytes = 32;
@@ -109,8 +112,12 @@ bool CodeCarries(unsigned code, KeySym keySym) {
 
 }  // namespace
 
+// Fault mended: see docs/behaviour.md, "A switch key held as a person holds it switches every
+// time".
+// Fault mended: see docs/behaviour.md, "The first press after the fallback window counts".
 void HoldKeysDownAtNewWindow(SDL_Window* window) {
     heldOn = nullptr;
+    std::fill(std::begin(heldCodes), std::end(heldCodes), 0);
     anyHeld = false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -140,8 +147,6 @@ void NoteServerKeyEvent(const SDL_Event& event) {
     }
 }
 
-// Fault mended: see docs/behaviour.md, "A switch key held as a person holds it switches every
-// time".
 bool IsHeldIntoWindow(const SDL_Keysym& keysym) {
     if (!anyHeld) {
         return false;
