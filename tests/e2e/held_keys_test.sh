@@ -25,7 +25,8 @@ hold_to_switch() {
   xdotool "$@"
   wait_for_game_window "$WINDOW"
   wait_until 10 "a client area of ${width}x$height after: $*" client_size_is "$width" "$height"
-  display_mode_is 1024 768 || fail "the desktop's fullscreen switched the display: $(xrandr | head -n1)"
+  display_mode_is 1024 768 ||
+    fail "the desktop's fullscreen switched the display: $(xrandr | head -n1)"
 }
 
 # Two holds of each key: the second of each was lost while the first one's release went unseen.
