@@ -21,7 +21,7 @@ client_size_is() {
 hold_to_switch() {
   local width=$1 height=$2
   shift 2
-  focus_window "$WINDOW"
+  wait_until 10 "the keyboard focus on the game window" focus_window "$WINDOW"
   xdotool "$@"
   wait_for_game_window "$WINDOW"
   wait_until 10 "a client area of ${width}x$height after: $*" client_size_is "$width" "$height"
@@ -54,7 +54,7 @@ wait_for_settled_game "the piece after Right Alt+Enter"
   fail "Right Alt+Enter took the piece from '$piece' to '$(piece_cells)', not one column right"
 
 # Enter drops and goes up though Alt is pressed before it is let go: the next piece moves.
-focus_window "$WINDOW"
+wait_until 10 "the keyboard focus on the game window" focus_window "$WINDOW"
 xdotool keydown Return keydown Alt_L keyup Return keyup Alt_L
 wait_for_settled_game "the next piece after the drop with Enter"
 tap_key Left

@@ -625,7 +625,7 @@ hold_switch_key() {
 
 # hold_key KEY SECONDS: the key held down in the game window for that long, as a person holds it.
 hold_key() {
-  focus_window "$WINDOW"
+  wait_until 10 "the keyboard focus on the game window" focus_window "$WINDOW"
   xdotool keydown "$1" sleep "$2" keyup "$1"
 }
 
