@@ -1,19 +1,22 @@
-// The key that made the last display switch, while it may still be held in the new window.
+// The keys held down when a window of the game comes, such as the key of the switch that brought
+// it, until each is let go: SDL forgets every key when a window goes.
 #pragma once
 
-#include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_keyboard.h>
 #include <SDL2/SDL_video.h>
 
-// Remembers the key whose press ends this pass for the other display mode.
-void HoldSwitchKey(SDL_Keycode key);
+// At each new window: the keys the X server has down now went down before the window came, and
+// count only once pressed again. On Wayland no key is held over: the compositor repeats nothing
+// into a new window.
+void HoldKeysDownAtNewWindow(SDL_Window* window);
 
-// True for a key-down of the key held since the switch: the new window sees the held key's
-// auto-repeat as a first press, since SDL forgets every key when a window goes.
-bool IsHeldSinceSwitch(SDL_Keycode key);
+// The X server's own events, as SDL's window-system events. A key's release ends its hold: SDL
+// drops the release of a key it forgot, so it never comes as a key-up. Gaining the focus ends the
+// hold of every key let go meanwhile, whose release went to another window.
+void NoteServerKeyEvent(const SDL_Event& event);
 
-// A key-up of the held key ends its hold.
-void NoteKeyUp(SDL_Keycode key);
-
-// Called when the new window gains the focus: a key released before then sent its key-up to no
-// window of ours, so the hold ends unless the key is still down or its key-up is on its way.
-void SettleHeldSwitchKey(SDL_Window* window);
+// True for a key-down of a key held since the window came: SDL's own press of a held Alt, Ctrl or
+// Shift when the window gains the focus, or the X server's auto-repeat, which SDL takes for a
+// first press of the key it forgot.
+bool IsHeldIntoWindow(const SDL_Keysym& keysym);

@@ -59,7 +59,6 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
             gameWindow.isVisible = false;
             return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            SettleHeldSwitchKey(gameWindow.window);
             PadFocusChanged(true, ReadTick());
             return true;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -74,22 +73,23 @@ bool HandleWindowChange(GameWindow& gameWindow, const SDL_WindowEvent& event) {
 }
 
 // Alt+Enter and F11 end the pass for the other display mode and keep the game. One press makes
-// one switch: neither the key's auto-repeat nor its hold into the new window switches again.
+// one switch: the key's auto-repeat switches nothing.
 bool HandleSwitchKey(const SDL_KeyboardEvent& event) {
-    if (!IsDisplaySwitchPress(event) || IsHeldSinceSwitch(event.keysym.sym)) {
+    if (!IsDisplaySwitchPress(event)) {
         return true;
     }
-    HoldSwitchKey(event.keysym.sym);
     RequestDisplaySwitch();
     return false;
 }
 
 // False when the key ends the pass.
 bool HandleKey(const SDL_KeyboardEvent& event) {
-    if (event.type == SDL_KEYUP) {
-        NoteKeyUp(event.keysym.sym);
+    // Fault mended: see docs/behaviour.md, "A key held into a new window counts once pressed
+    // again".
+    if (event.type == SDL_KEYDOWN && IsHeldIntoWindow(event.keysym)) {
+        return true;
     }
-    if (IsDisplaySwitchKey(event.keysym)) {
+    if (IsDisplaySwitchKey(event)) {
         return HandleSwitchKey(event);
     }
     const Key key = KeyOf(event.keysym);
@@ -128,6 +128,7 @@ bool HandleWindowEvent(GameWindow& gameWindow, const SDL_Event& event) {
         case SDL_KEYUP:
             return !IsKeyForWindow(gameWindow, event.key.windowID) || HandleKey(event.key);
         case SDL_SYSWMEVENT:
+            NoteServerKeyEvent(event);
             if (IsWindowConfigured(event, gameWindow.window)) {
                 FitViewportToClient(gameWindow);
                 WindowChanged();
@@ -163,6 +164,7 @@ void RunMessageLoop(GameWindow& gameWindow) {
     // The window may have been given another size than asked for: the fallback window of a
     // refused mode, or a desktop that scales.
     FitViewportToClient(gameWindow);
+    HoldKeysDownAtNewWindow(gameWindow.window);
     SDL_Event event;
     StartFramePacing(gameWindow);
     for (;;) {

@@ -1,7 +1,12 @@
 // The keys that switch between fullscreen and a window and keep the game: Alt+Enter and F11.
 #include "shell/sdl/switch_keys.h"
 
-bool IsDisplaySwitchKey(const SDL_Keysym& keysym) {
+// Fault mended: see docs/behaviour.md, "A bound Enter let go while Alt is held goes up".
+bool IsDisplaySwitchKey(const SDL_KeyboardEvent& event) {
+    if (event.type != SDL_KEYDOWN) {
+        return false;
+    }
+    const SDL_Keysym& keysym = event.keysym;
     if (keysym.sym == SDLK_F11) {
         return true;
     }
@@ -12,5 +17,5 @@ bool IsDisplaySwitchKey(const SDL_Keysym& keysym) {
 }
 
 bool IsDisplaySwitchPress(const SDL_KeyboardEvent& event) {
-    return event.type == SDL_KEYDOWN && event.repeat == 0 && IsDisplaySwitchKey(event.keysym);
+    return event.repeat == 0 && IsDisplaySwitchKey(event);
 }

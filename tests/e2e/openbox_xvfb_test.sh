@@ -2,9 +2,10 @@
 # The refused mode under an EWMH window manager (openbox) on Xvfb, which has no 640x480 mode. The
 # game starts in a window whose client area is 640x480, the scene at its own size; F11 brings the
 # warning box, then a framed window whose outer size is 640x480 with its corner at (0, 0) and whose
-# smaller client area shows the same scene letterboxed; F11 goes back to a window, and Alt+Enter
-# then brings the desktop's fullscreen, with no box again, the scene letterboxed into the display.
-# A close request ends the game.
+# smaller client area shows the same scene letterboxed; F11 held 0.15 s, as a person holds it,
+# goes back to a window, and Alt+Enter held 0.1 s just after it then brings the desktop's
+# fullscreen, with no box again, the scene letterboxed into the display. A close request ends the
+# game.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 start_x_server xvfb
@@ -31,11 +32,11 @@ read -r _ _ WIDTH HEIGHT <<<"$(client_geometry)"
 wait_until 10 "the green title text at $FULL_BOX of 640x480, letterboxed to ${WIDTH}x$HEIGHT" \
   title_text_is_letterboxed "$FULL_BOX"
 
-press_keys F11
+hold_key F11 0.15
 wait_for_game_window "$WINDOW"
 window_is_gone "$BOX_CAPTION" || fail "F11 to the window showed the box"
 wait_until 10 "a client area of 640x480 again" eval '[[ $(client_geometry) == *" 640 480" ]]'
-press_keys alt+Return
+hold_key alt+Return 0.1
 wait_for_game_window "$WINDOW"
 window_is_gone "$BOX_CAPTION" || fail "Alt+Enter into fullscreen showed the refused-mode box again"
 wait_until 10 "the desktop fullscreen over 1024x768" eval '[[ $(client_geometry) == "0 0 1024 768" ]]'

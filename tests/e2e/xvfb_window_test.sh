@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # On Xvfb at 1024x768, which has no 640x480 mode: the refused-mode box, the game in a window that
 # keeps its scene, letterboxed with square cells, when resized, toggles that restart at the title,
-# the desktop's fullscreen with no box again for every later toggle, F11 and Alt+Enter into
-# fullscreen, and a close request.
+# the desktop's fullscreen with no box again for every later toggle, F11 and Alt+Enter held as a
+# person holds them into and out of fullscreen, and a close request.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 start_x_server xvfb
@@ -86,10 +86,10 @@ desktop_fullscreen_after() {
 
 kill -USR1 "$GAME_PID"
 desktop_fullscreen_after "the second toggle"
-press_keys F11
+hold_key F11 0.15
 wait_for_game_window "$WINDOW"
 wait_until 10 "the title in a window after F11" title_is_shown
-press_keys alt+Return
+hold_key alt+Return 0.1
 desktop_fullscreen_after "Alt+Enter"
 
 "$CLOSE_TOOL" "$WINDOW" || fail "the close request could not be sent"

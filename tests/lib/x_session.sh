@@ -636,3 +636,9 @@ hold_switch_key() {
   xdotool keyup "$1"
   display_mode_is "$2" "$3" || fail "a held $1 left the display in $(xrandr | head -n1)"
 }
+
+# hold_key KEY SECONDS: the key held down in the game window for that long, as a person holds it.
+hold_key() {
+  wait_until 10 "the keyboard focus on the game window" focus_window "$WINDOW"
+  xdotool keydown "$1" sleep "$2" keyup "$1"
+}

@@ -42,16 +42,33 @@ TEST(SwitchKeysTest, AltEnterAndF11SwitchOnTheirFirstPress) {
     for (const auto& entry : cases) {
         const SDL_KeyboardEvent press = KeyEvent(SDL_KEYDOWN, entry.key, entry.mod, 0);
         EXPECT_EQ(IsDisplaySwitchPress(press), entry.switches) << entry.what;
-        // Every event of a switching key is the switch's own and never reaches the rules.
-        EXPECT_EQ(IsDisplaySwitchKey(press.keysym), entry.switches) << entry.what;
+        // Every key-down of a switching key is the switch's own and never reaches the rules.
+        EXPECT_EQ(IsDisplaySwitchKey(press), entry.switches) << entry.what;
     }
 }
 
-TEST(SwitchKeysTest, NeitherTheRepeatOfAHeldKeyNorTheReleaseSwitches) {
-    EXPECT_FALSE(IsDisplaySwitchPress(KeyEvent(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1)));
-    EXPECT_FALSE(IsDisplaySwitchPress(KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1)));
-    EXPECT_FALSE(IsDisplaySwitchPress(KeyEvent(SDL_KEYUP, SDLK_F11, KMOD_NONE, 0)));
-    EXPECT_FALSE(IsDisplaySwitchPress(KeyEvent(SDL_KEYUP, SDLK_RETURN, KMOD_LALT, 0)));
+TEST(SwitchKeysTest, TheRepeatOfAHeldKeyIsTheSwitchsOwnAndTheReleaseReachesTheGame) {
+    const struct {
+        const char* what;
+        Uint32 type;
+        SDL_Keycode key;
+        Uint16 mod;
+        Uint8 repeat;
+        bool switchOwns;
+    } cases[] = {
+        {"the repeat of a held F11", SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1, true},
+        {"the repeat of a held Alt+Enter", SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1, true},
+        {"the release of F11", SDL_KEYUP, SDLK_F11, KMOD_NONE, 0, false},
+        // A bound Enter held, Alt pressed, Enter let go: its action must go up.
+        {"the release of Enter while Alt is held", SDL_KEYUP, SDLK_RETURN, KMOD_LALT, 0, false},
+        {"the release of keypad Enter while Alt is held", SDL_KEYUP, SDLK_KP_ENTER, KMOD_RALT, 0,
+         false},
+    };
+    for (const auto& entry : cases) {
+        const SDL_KeyboardEvent event = KeyEvent(entry.type, entry.key, entry.mod, entry.repeat);
+        EXPECT_FALSE(IsDisplaySwitchPress(event)) << entry.what;
+        EXPECT_EQ(IsDisplaySwitchKey(event), entry.switchOwns) << entry.what;
+    }
 }
 
 }  // namespace
