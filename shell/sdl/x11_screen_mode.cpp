@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "shell/sdl/x11_window_manager.h"
+
 namespace {
 
 // What one call needs of the display: its resources and the lit output.
@@ -121,15 +123,9 @@ void SetScreenSize(const RandrScreen& screen, int width, int height) {
 // The root window's size now: the connection's own figures are those of its opening, and another
 // client may have changed the screen since.
 ScreenSize RootSize(const RandrScreen& screen) {
-    Window root = 0;
-    int x = 0;
-    int y = 0;
-    unsigned int width = 0;
-    unsigned int height = 0;
-    unsigned int border = 0;
-    unsigned int depth = 0;
-    XGetGeometry(screen.display, screen.root, &root, &x, &y, &width, &height, &border, &depth);
-    return ScreenSize{static_cast<int>(width), static_cast<int>(height)};
+    ScreenSize size{0, 0};
+    ReadWindowSize(screen.display, screen.root, &size.width, &size.height);
+    return size;
 }
 
 }  // namespace

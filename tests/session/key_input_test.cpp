@@ -160,6 +160,16 @@ struct KeyboardEvent {
     bool down;
 };
 
+// The codes down after the events, from every key up, a millisecond apart.
+std::vector<int> CodesDownAfter(const std::vector<KeyboardEvent>& events) {
+    ReleaseAllKeys();
+    TickMs now = 10;
+    for (const KeyboardEvent& event : events) {
+        KeyboardKeyChanged(event.physicalKey, event.key, event.down, now++);
+    }
+    return CodesDown();
+}
+
 TEST_F(KeyInputTest, APhysicalKeyGoesUpAndRepeatsAsTheActionItWentDownAs) {
     const struct {
         const char* name;
@@ -199,12 +209,7 @@ TEST_F(KeyInputTest, APhysicalKeyGoesUpAndRepeatsAsTheActionItWentDownAs) {
          {VkLeft}},
     };
     for (const auto& entry : cases) {
-        ReleaseAllKeys();
-        TickMs now = 10;
-        for (const KeyboardEvent& event : entry.events) {
-            KeyboardKeyChanged(event.physicalKey, event.key, event.down, now++);
-        }
-        EXPECT_EQ(CodesDown(), entry.codesDown) << entry.name;
+        EXPECT_EQ(CodesDownAfter(entry.events), entry.codesDown) << entry.name;
     }
 }
 
@@ -273,12 +278,7 @@ TEST_F(KeyInputTest, AnActionStaysDownWhileAnyKeyHeldAsItIsDown) {
     };
     UseKeyBindings(TwoKeysEachBindings());
     for (const auto& entry : cases) {
-        ReleaseAllKeys();
-        TickMs now = 10;
-        for (const KeyboardEvent& event : entry.events) {
-            KeyboardKeyChanged(event.physicalKey, event.key, event.down, now++);
-        }
-        EXPECT_EQ(CodesDown(), entry.codesDown) << entry.name;
+        EXPECT_EQ(CodesDownAfter(entry.events), entry.codesDown) << entry.name;
     }
 }
 
