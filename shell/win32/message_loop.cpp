@@ -97,9 +97,16 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             RequestClose();
             return 0;
         case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            PadFocusChanged(message == WM_SETFOCUS, ReadTick());
+            PadFocusChanged(true, ReadTick());
             return 0;
+        case WM_KILLFOCUS: {
+            // The keys held now are let go in another window, whose releases never come here.
+            // Fault mended: see docs/behaviour.md, "Keys held as the focus leaves go up".
+            const TickMs now = ReadTick();
+            ReleaseKeyboardKeys(now);
+            PadFocusChanged(false, now);
+            return 0;
+        }
         case WM_ERASEBKGND:
             return 0;
         case WM_KEYDOWN:

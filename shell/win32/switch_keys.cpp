@@ -23,8 +23,8 @@ bool IsDisplaySwitchKey(UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam == VK_F11) {
         return IsKeyMessage(message);
     }
-    const bool systemKey = message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
-    return systemKey && wParam == VK_RETURN && (lParam & AltContextBit) != 0;
+    // Fault mended: see docs/behaviour.md, "Enter let go while Alt is held goes up".
+    return message == WM_SYSKEYDOWN && wParam == VK_RETURN && (lParam & AltContextBit) != 0;
 }
 
 bool IsDisplaySwitchPress(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -41,10 +41,15 @@ bool loadTried;
 GetStateFunction getState;
 XInputSlot slots[XUSER_MAX_COUNT];
 
+// Only the game's own folder (where a test's stand-in lies) and System32 are searched, never the
+// working directory or PATH, where anyone could leave a library of that name.
+// Fault mended: see docs/behaviour.md, "XInput comes only from the game's folder or System32".
+constexpr DWORD XInputSearch = LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
+
 void LoadXInput() {
     loadTried = true;
     for (const char* name : XInputLibraries) {
-        HMODULE library = LoadLibraryA(name);
+        HMODULE library = LoadLibraryExA(name, nullptr, XInputSearch);
         if (library == nullptr) {
             continue;
         }

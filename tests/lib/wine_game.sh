@@ -20,6 +20,21 @@ start_wine_game() {
   start_game
 }
 
+# The settings file at its default place in the prefix.
+settings_file() {
+  echo "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Quenvel2/settings.ini"
+}
+
+# write_settings LINE...: the settings file with these lines, each ended by CRLF after a UTF-8
+# byte-order mark, as Notepad saves it.
+write_settings() {
+  mkdir -p "$(dirname "$(settings_file)")"
+  {
+    printf '\xef\xbb\xbf'
+    printf '%s\r\n' "$@"
+  } >"$(settings_file)"
+}
+
 expect_work_directory_untouched() {
   [[ $(cat "$RUN/work/temp") == "not the game's" ]] || fail "the game changed ./temp"
   [[ $(ls "$RUN/work") == temp ]] || fail "the game left files behind: $(ls "$RUN/work")"
@@ -34,6 +49,17 @@ swap_count() {
 
 post_toggle() {
   wine "$TOGGLE_EXE" || fail "the toggle message could not be posted"
+}
+
+# switch_holding KEYS SECONDS CHECK...: KEYS (F11, or alt+Return for Alt and Enter) held down for
+# SECONDS, as a player holds them, then let go: a new window comes, in which CHECK holds.
+switch_holding() {
+  local keys=$1 seconds=$2
+  shift 2
+  focus_window "$WINDOW" || true
+  xdotool keydown "$keys" sleep "$seconds" keyup "$keys"
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "$* after $keys held $seconds s" "$@"
 }
 
 # CLIENT_X, CLIENT_Y, CLIENT_WIDTH, CLIENT_HEIGHT: the game window's client area on the screen.
@@ -54,6 +80,10 @@ expect_outer_size() {
   ((CLIENT_X + CLIENT_WIDTH + border == $1 && CLIENT_Y + CLIENT_HEIGHT + border == $2)) ||
     fail "outer size is not $1x$2 at (0, 0): client ${CLIENT_WIDTH}x$CLIENT_HEIGHT at" \
       "($CLIENT_X, $CLIENT_Y)"
+}
+
+client_size_is() {
+  [[ $(client_geometry) == *" $1 $2" ]]
 }
 
 expect_client_area() {

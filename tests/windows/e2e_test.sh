@@ -14,11 +14,17 @@
 #                     there is left as it was
 #   switch-in-play    F11 and Alt+Enter in play go to a window and back, each time showing the
 #                     same board, piece and score, a held F11 switching once; drops in the window
-#                     after Alt+Enter land and score; then Escape on the title (status 1)
+#                     after Alt+Enter land and score; F11 held 0.15 s and Alt+Enter held 0.1 s,
+#                     twice each, every press switching; then Escape on the title (status 1)
 #   idle              the game draws only when its picture changes: few buffer swaps, counted in
 #                     Wine's trace, over an idle title in fullscreen; then message 1025 brings the
 #                     window, Space a game, few swaps over it idle with its piece hanging, and
 #                     Escape three times the game over, the title and the end (status 1)
+#   openbox-keys      Xvfb with openbox and another window, drop bound to Space and Enter, the
+#                     desktop's fullscreen: held switch keys as in switch-in-play each switch;
+#                     Enter let go while Alt is held, and Left held while the other window takes
+#                     the focus and let go there, each go up, so the next Left moves the piece;
+#                     then Escape on the title (status 1)
 # Each way out must leave the desktop at 1024x768. Usage: e2e_test.sh SCENARIO READ_BOX_EXE
 # (read_warning_box.exe, which prints the text of the game's warning box). Needs WINE_TEMPLATE,
 # SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment.
@@ -193,6 +199,70 @@ switch_in_play() {
   xdotool keyup alt
   drop_until_score
   switch_with alt+Return 640 480
+  held_switches display_mode_is 1024 768 -- display_mode_is 640 480
+  wait_until 10 "the same game after the held switches" game_state_is "$SETTLED"
+
+  leave_to_title
+  tap_key Escape
+  expect_status 1
+}
+
+# held_switches WINDOW-CHECK... -- FULLSCREEN-CHECK...: from fullscreen, F11 held 0.15 s twice
+# and Alt+Enter held 0.1 s twice, as a player holds them: each press switches.
+held_switches() {
+  local window=() fullscreen=()
+  while [[ $1 != -- ]]; do
+    window+=("$1")
+    shift
+  done
+  fullscreen=("${@:2}")
+  switch_holding F11 0.15 "${window[@]}"
+  switch_holding F11 0.15 "${fullscreen[@]}"
+  switch_holding alt+Return 0.1 "${window[@]}"
+  switch_holding alt+Return 0.1 "${fullscreen[@]}"
+}
+
+# left_moves_after WHAT: the first Left after WHAT moves the piece of the settled game.
+left_moves_after() {
+  wait_for_settled_game "the game after: $*"
+  local before
+  before=$(piece_cells)
+  tap_key Left
+  wait_until 10 "the first Left to move the piece after: $*" piece_has_moved "$before"
+}
+
+# Left held while another window takes the focus, let go there, and the focus back on the game.
+left_let_go_elsewhere() {
+  wait_for_settled_game "the game before Left is held"
+  local before
+  before=$(piece_cells)
+  focus_window "$WINDOW"
+  xdotool keydown Left
+  wait_until 10 "the held Left to move the piece" piece_has_moved "$before"
+  xdotool windowactivate --sync "$OTHER_WINDOW" keyup Left
+  xdotool windowactivate --sync "$WINDOW"
+}
+
+openbox_keys() {
+  command -v xlogo >/dev/null || skip "xlogo (x11-apps) is not installed"
+  start_x_server xvfb
+  start_window_manager
+  xlogo -geometry 200x200+800+500 >/dev/null 2>&1 &
+  wait_until 10 "xlogo's window" find_window_into OTHER_WINDOW xlogo
+  use_wine_prefix
+  write_settings '[keys]' 'drop = Space, Enter' '' '[display]' 'fullscreen = desktop'
+  start_wine_game
+  wait_for_game_window
+  wait_until 20 "the title in the desktop's fullscreen" title_is_shown
+  start_play "a game in play"
+  held_switches client_size_is 640 480 -- client_size_is 1024 768
+
+  wait_for_settled_game "the game before Enter is let go with Alt held"
+  focus_window "$WINDOW"
+  xdotool keydown Return keydown Alt_L keyup Return keyup Alt_L
+  left_moves_after "Enter let go while Alt was held"
+  left_let_go_elsewhere
+  left_moves_after "Left let go in another window"
 
   leave_to_title
   tap_key Escape
@@ -224,6 +294,7 @@ case ${1:?scenario} in
   temp-is-a-file | temp-missing | temp-read-only | temp-full) bad_temp_folder "${1//-/_}" ;;
   switch-in-play) switch_in_play ;;
   idle) idle ;;
+  openbox-keys) openbox_keys ;;
   *) fail "unknown scenario $1" ;;
 esac
 echo "PASS: $1"

@@ -12,7 +12,9 @@
 #               pad asked often, the empty slots about once a second
 #   four-pads   four pads at once, each playing, one holding every other button and every other
 #               axis at its extreme, which do nothing
-#   no-xinput   no XInput library at all: the keyboard plays, no message, Escape quits (status 1)
+#   no-xinput   no XInput library where the game looks, only stand-ins planted in the working
+#               directory and on PATH, which do not load: the keyboard plays, no message, Escape
+#               quits (status 1)
 # Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -137,9 +139,12 @@ back_out_with_pad() {
   display_mode_is 1024 768 || fail "the desktop was not given its 1024x768 mode back"
 }
 
+# start_on_xorg [ARRANGE]: the game fullscreen on Xorg showing the title; ARRANGE runs in the new
+# prefix before the game starts.
 start_on_xorg() {
   start_x_server xorg
   use_wine_prefix
+  "${@:-true}"
   start_wine_game
   wait_for_game_window
   wait_until 10 "the 640x480 mode" display_mode_is 640 480
@@ -268,10 +273,20 @@ four_pads() {
   back_out_with_pad 1
 }
 
-# Wine's own XInput libraries disabled: none loads, and the keyboard plays as ever.
+# No XInput library in System32 nor beside the game, and Wine's own kept out: none loads, and the
+# keyboard plays as ever. A stand-in planted in the working directory and one in a folder on PATH,
+# where a search by the bare name finds them, are not loaded either.
+plant_xinput_elsewhere() {
+  rm -f "$WINEPREFIX"/drive_c/windows/system32/xinput*.dll
+  mkdir -p "$RUN/work" "$RUN/on-path"
+  cp "$standin_dll" "$RUN/work/xinput1_4.dll"
+  cp "$standin_dll" "$RUN/on-path/xinput9_1_0.dll"
+  export WINEPATH="Z:${RUN//\//\\}\\on-path"
+}
+
 no_xinput() {
-  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;xinput1_4,xinput1_3,xinput9_1_0=d"
-  WINEDEBUG=-all,+loaddll start_on_xorg
+  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;xinput1_4,xinput1_3,xinput9_1_0=n"
+  WINEDEBUG=-all,+loaddll start_on_xorg plant_xinput_elsewhere
   play_one_game
   [[ -z $(find_window "$BOX_CAPTION") ]] || fail "a message came up without XInput"
   ! grep -i 'Loaded L".*xinput' "$RUN/game.err" >&2 || fail "an XInput library loaded"

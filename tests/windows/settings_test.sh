@@ -43,22 +43,9 @@ scenario=${1:?scenario}
 READ_BOX_EXE=${2:?read_warning_box.exe}
 skip_unless_built "$GAME_EXE" "$TOGGLE_EXE" "$READ_BOX_EXE"
 
-# The settings file at its default place in the prefix, and its name as the game finds it.
-settings_file() {
-  echo "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Quenvel2/settings.ini"
-}
+# The settings file's name as the game finds it (settings_file in tests/lib/wine_game.sh).
 settings_name() {
   echo "C:\\users\\$(id -un)\\AppData\\Roaming\\Quenvel2\\settings.ini"
-}
-
-# write_settings LINE...: the settings file with these lines, each ended by CRLF after a UTF-8
-# byte-order mark, as Notepad saves it.
-write_settings() {
-  mkdir -p "$(dirname "$(settings_file)")"
-  {
-    printf '\xef\xbb\xbf'
-    printf '%s\r\n' "$@"
-  } >"$(settings_file)"
 }
 
 # start_game_with ARGUMENT...: the game started as start_wine_game starts it, with arguments.

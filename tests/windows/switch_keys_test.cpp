@@ -40,7 +40,7 @@ TEST(SwitchKeysTest, AltEnterAndF11SwitchOnTheirFirstPress) {
     }
 }
 
-TEST(SwitchKeysTest, TheRepeatAndTheReleaseAreTheSwitchKeysOwnButSwitchNothing) {
+TEST(SwitchKeysTest, TheRepeatAndF11sReleaseAreTheSwitchKeysOwnButSwitchNothing) {
     const struct {
         const char* what;
         UINT message;
@@ -49,15 +49,32 @@ TEST(SwitchKeysTest, TheRepeatAndTheReleaseAreTheSwitchKeysOwnButSwitchNothing) 
     } cases[] = {
         {"Alt+Enter held", WM_SYSKEYDOWN, VK_RETURN, AltContext | PreviouslyDown | 1},
         {"F11 held", WM_KEYDOWN, VK_F11, PreviouslyDown | 1},
-        {"Enter released with Alt", WM_SYSKEYUP, VK_RETURN, AltContext | PreviouslyDown | Released},
         {"F11 released", WM_KEYUP, VK_F11, PreviouslyDown | Released},
+        {"F11 released with Alt", WM_SYSKEYUP, VK_F11, AltContext | PreviouslyDown | Released},
     };
     for (const auto& entry : cases) {
         EXPECT_FALSE(IsDisplaySwitchPress(entry.message, entry.key, entry.lParam)) << entry.what;
         EXPECT_TRUE(IsDisplaySwitchKey(entry.message, entry.key, entry.lParam)) << entry.what;
     }
-    EXPECT_FALSE(IsDisplaySwitchKey(WM_KEYUP, VK_RETURN, PreviouslyDown | Released))
-        << "Enter released after Alt goes to the key state like any key";
+}
+
+// A bound Enter held for the game and let go while Alt is held must go up, or it stays down for
+// the rules and blocks every later move.
+TEST(SwitchKeysTest, EnterLetGoGoesToTheKeyStateWithOrWithoutAlt) {
+    const struct {
+        const char* what;
+        UINT message;
+        LPARAM lParam;
+    } cases[] = {
+        {"Enter released with Alt", WM_SYSKEYUP, AltContext | PreviouslyDown | Released},
+        {"keypad Enter released with Alt", WM_SYSKEYUP,
+         AltContext | Extended | PreviouslyDown | Released},
+        {"Enter released after Alt", WM_KEYUP, PreviouslyDown | Released},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_FALSE(IsDisplaySwitchKey(entry.message, VK_RETURN, entry.lParam)) << entry.what;
+        EXPECT_FALSE(IsDisplaySwitchPress(entry.message, VK_RETURN, entry.lParam)) << entry.what;
+    }
 }
 
 }  // namespace
