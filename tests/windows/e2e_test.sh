@@ -24,7 +24,8 @@
 #                     desktop's fullscreen: held switch keys as in switch-in-play each switch;
 #                     Enter let go while Alt is held, and Left held while the other window takes
 #                     the focus and let go there, each go up, so the next Left moves the piece;
-#                     then Escape on the title (status 1)
+#                     Left held through F11 moves the piece once; then Escape on the title
+#                     (status 1)
 # Each way out must leave the desktop at 1024x768. Usage: e2e_test.sh SCENARIO READ_BOX_EXE
 # (read_warning_box.exe, which prints the text of the game's warning box). Needs WINE_TEMPLATE,
 # SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment.
@@ -243,6 +244,27 @@ left_let_go_elsewhere() {
   xdotool windowactivate --sync "$WINDOW"
 }
 
+# Left held through F11 moves the piece once: the new window takes no press from it, its
+# auto-repeat included, until it is let go and pressed again.
+left_held_across_switch() {
+  wait_for_settled_game "the game before Left is held across F11"
+  local before moved
+  before=$(piece_cells)
+  focus_window "$WINDOW"
+  xdotool keydown Left
+  wait_until 10 "the held Left to move the piece" piece_has_moved "$before"
+  moved=$(piece_cells)
+  xdotool key F11
+  wait_for_game_window "$WINDOW"
+  wait_until 10 "the keyboard focus on the new window" focus_window "$WINDOW"
+  # Left's auto-repeat starts within a second of its press.
+  if poll_for 2 piece_has_moved "$moved"; then
+    xdotool keyup Left
+    fail "Left held into the new window moved the piece again"
+  fi
+  xdotool keyup Left
+}
+
 openbox_keys() {
   command -v xlogo >/dev/null || skip "xlogo (x11-apps) is not installed"
   start_x_server xvfb
@@ -263,6 +285,8 @@ openbox_keys() {
   left_moves_after "Enter let go while Alt was held"
   left_let_go_elsewhere
   left_moves_after "Left let go in another window"
+  left_held_across_switch
+  left_moves_after "Left held into a new window and let go"
 
   leave_to_title
   tap_key Escape
