@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <iterator>
 
+#include "session/file_errors.h"
 #include "session/settings_text.h"
 
 namespace {
@@ -344,7 +344,7 @@ void ReadSettingsText(std::string_view text, Settings& settings,
 }
 
 void NoteUnreadableSettingsFile(int error, std::vector<SettingsProblem>& problems) {
-    problems.push_back({0, std::string("cannot be read: ") + std::strerror(error)});
+    problems.push_back({0, std::string("cannot be read: ") + FileErrorText(error)});
 }
 
 void ReadSettingsFile(std::FILE* file, Settings& settings, std::vector<SettingsProblem>& problems) {

@@ -39,7 +39,8 @@ void ShowWarningBox(const char* text);
 void ReportFailedBuild();
 
 // Opens the file at the UTF-8 path to read its bytes; nullptr, with errno telling why, when it
-// cannot.
+// cannot: EISDIR for a folder, EINVAL for anything else that is no regular file (a FIFO, a device,
+// a socket), which is never opened in a way that could wait.
 std::FILE* OpenFileForReading(const char* utf8Path);
 // Tells the player the settings file's problems once at start, before any window, as
 // settings_report.h words them for a stream or a box.

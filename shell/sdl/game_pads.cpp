@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "session/file_errors.h"
 #include "session/frames.h"
 #include "session/pad_input.h"
 #include "session/shell_services.h"
@@ -118,7 +119,7 @@ void AddMappingsFrom(const char* path, std::FILE* file) {
     }
     if (std::ferror(file) != 0) {
         std::fprintf(stderr, "quenvel2: reading the controller mappings %s failed: %s\n", path,
-                     std::strerror(errno));
+                     FileErrorText(errno));
     } else if (refused.count != 0) {
         std::fprintf(stderr,
                      "quenvel2: %d line(s) of the controller mappings %s are left out, the first "
@@ -141,7 +142,7 @@ void AddPlayerMappings() {
     if (file == nullptr) {
         if (errno != ENOENT && errno != ENOTDIR) {
             std::fprintf(stderr, "quenvel2: reading the controller mappings %s failed: %s\n", path,
-                         std::strerror(errno));
+                         FileErrorText(errno));
         }
         return;
     }

@@ -108,12 +108,12 @@ player_file_fifo() {
 
 settings_fifo() {
   player_file_fifo settings.ini
-  ONE_LINE="$XDG_CONFIG_HOME/quenvel2/settings.ini: cannot be read: "
+  ONE_LINE="$XDG_CONFIG_HOME/quenvel2/settings.ini: cannot be read: it is not a regular file"
 }
 
 mappings_fifo() {
   player_file_fifo gamecontrollerdb.txt
-  ONE_LINE="reading the controller mappings $XDG_CONFIG_HOME/quenvel2/gamecontrollerdb.txt failed: "
+  ONE_LINE="reading the controller mappings $XDG_CONFIG_HOME/quenvel2/gamecontrollerdb.txt failed: it is not a regular file"
 }
 
 # The FIFO named by --settings has a writer that never writes: opening it no longer waits, but a
@@ -124,7 +124,7 @@ settings_arg_fifo() {
   printf '#!/bin/sh\nexec "%s" --settings "%s" 3>&-\n' "$GAME" "$RUN/named.ini" >"$RUN/game-named"
   chmod +x "$RUN/game-named"
   GAME=$RUN/game-named
-  ONE_LINE="$RUN/named.ini: cannot be read: "
+  ONE_LINE="$RUN/named.ini: cannot be read: it is not a regular file"
 }
 
 # --- expect: what the game must do --------------------------------------------------------------
