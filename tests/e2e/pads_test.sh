@@ -124,8 +124,10 @@ pad_quit_from_title() {
     if [[ -n ${WINDOW:-} ]]; then
       focus_window "$WINDOW" || true
     fi
-    pad "press $1 $BUTTON_BACK"
-    pad "release $1 $BUTTON_BACK"
+    # Each change pumped at once: a virtual pad is read by its state, so a press let go before the
+    # game's next read of the pads would be no press at all.
+    pad "press $1 $BUTTON_BACK; pump"
+    pad "release $1 $BUTTON_BACK; pump"
     poll_for 10 game_has_ended && break
   done
   wait_for_game_end
