@@ -23,7 +23,7 @@ bool IsDisplaySwitchKey(UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam == VK_F11) {
         return IsKeyMessage(message);
     }
-    // Fault mended: see docs/behaviour.md, "Enter let go while Alt is held goes up".
+    // Fault mended: see docs/behaviour.md, "A bound Enter let go while Alt is held goes up".
     return message == WM_SYSKEYDOWN && wParam == VK_RETURN && (lParam & AltContextBit) != 0;
 }
 
