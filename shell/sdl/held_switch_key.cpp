@@ -16,20 +16,16 @@ constexpr int KeymapBytes = 32;
 // window came; no bit is set while the display is null.
 Display* heldOn = nullptr;
 char heldCodes[KeymapBytes];
-bool anyHeld = false;
 
-void NoteWhetherAnyHeld() {
-    anyHeld = false;
-    for (const char byte : heldCodes) {
-        anyHeld = anyHeld || byte != 0;
-    }
+bool AnyKeyHeld() {
+    return std::any_of(std::begin(heldCodes), std::end(heldCodes),
+                       [](char byte) { return byte != 0; });
 }
 
 void ForgetUpKeys(const char (&keysDown)[KeymapBytes]) {
     for (int index = 0; index < KeymapBytes; ++index) {
         heldCodes[index] = static_cast<char>(heldCodes[index] & keysDown[index]);
     }
-    NoteWhetherAnyHeld();
 }
 
 bool IsHeldCode(unsigned code) {
@@ -118,7 +114,6 @@ bool CodeCarries(unsigned code, KeySym keySym) {
 void HoldKeysDownAtNewWindow(SDL_Window* window) {
     heldOn = nullptr;
     std::fill(std::begin(heldCodes), std::end(heldCodes), 0);
-    anyHeld = false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
@@ -126,18 +121,16 @@ void HoldKeysDownAtNewWindow(SDL_Window* window) {
     }
     heldOn = info.info.x11.display;
     XQueryKeymap(heldOn, heldCodes);
-    NoteWhetherAnyHeld();
 }
 
 void NoteServerKeyEvent(const SDL_Event& event) {
-    if (!anyHeld || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+    if (!AnyKeyHeld() || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
         return;
     }
     const XEvent& xEvent = event.syswm.msg->msg.x11.event;
     if (xEvent.type == KeyRelease && IsHeldCode(xEvent.xkey.keycode)) {
         const unsigned code = xEvent.xkey.keycode;
         heldCodes[code / 8] = static_cast<char>(heldCodes[code / 8] & ~(1 << (code % 8)));
-        NoteWhetherAnyHeld();
     } else if (xEvent.type == FocusIn) {
         // A key up now was let go either before the focus came, when its release went to another
         // window, or since, when its release is on its way here: either way it is up.
@@ -148,7 +141,7 @@ void NoteServerKeyEvent(const SDL_Event& event) {
 }
 
 bool IsHeldIntoWindow(const SDL_Keysym& keysym) {
-    if (!anyHeld) {
+    if (!AnyKeyHeld()) {
         return false;
     }
     const KeySym keySym = KeySymOf(keysym.sym);
