@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "scene/letterbox.h"
 #include "session/settings_report.h"
 #include "shell/web/canvas_view.h"
 #include "shell/web/frame_schedule.h"
@@ -61,12 +62,14 @@ WindowOpening OpenGameWindow(WindowMode) {
     }
     WebStartFixedFunctionGl();
     FitCanvasToPage();
+    ResizeView(DrawableWidth(), DrawableHeight());
     return WindowOpening::Opened;
 }
 
-// Kept on purpose (docs/behaviour.md): a page has no program to end, so the pass never ends: the
-// listeners and the frames run the game from here on, and the call leaves the stack to the browser
-// with the runtime kept alive. Escape released on the title leaves the game on the title.
+// Kept on purpose (docs/behaviour.md): Escape on the title ends the program with exit status 1. A
+// page has no program to end, so its pass never ends and the game stays on the title: the page's
+// listeners and frames run the game from here on, and the call leaves the stack to the browser
+// with the runtime kept alive, never asking PassIsOver.
 void RunGameWindow() {
     StartFrameSchedule();
     StartKeyboard();
