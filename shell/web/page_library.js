@@ -51,8 +51,8 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // A pointer that presses a key element is captured, so that its release comes to the element
-  // wherever it goes up; a press leaves the keyboard focus on the canvas.
+  // A press of a data-key element leaves the keyboard focus on the canvas. A pointer that presses a
+  // key's element is captured, so that its release comes to the element wherever it goes up.
   WebListenToKeyElement: function (index, name, size) {
     const element = document.querySelectorAll('[data-key]')[index];
     if (!element) {
@@ -60,6 +60,8 @@ mergeInto(LibraryManager.library, {
     }
     const key = element.dataset.key;
     stringToUTF8(key, name, size);
+    element.addEventListener('mousedown', (event) => event.preventDefault());
+    element.addEventListener('contextmenu', (event) => event.preventDefault());
     if (key == 'fullscreen') {
       element.addEventListener('click', () => _WebFullscreenElementClicked());
       return 1;
@@ -71,8 +73,6 @@ mergeInto(LibraryManager.library, {
     const release = () => _WebKeyElementChanged(index, 0);
     element.addEventListener('pointerup', release);
     element.addEventListener('pointercancel', release);
-    element.addEventListener('mousedown', (event) => event.preventDefault());
-    element.addEventListener('contextmenu', (event) => event.preventDefault());
     return 1;
   },
 
