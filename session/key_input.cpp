@@ -105,5 +105,5 @@ bool KeyIsBound(Key key) {
 
 bool SystemKeyReachesGame(Key key) {
     const bool systemKey = key == KeyLeftAlt || key == KeyRightAlt || key == KeyF10;
-    return systemKey && BoundAction(key) != Action::None;
+    return systemKey && KeyIsBound(key);
 }
