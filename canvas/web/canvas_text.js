@@ -2,6 +2,7 @@
 // context of an offscreen canvas, and the drawn pixels copied into an image in the program's memory.
 mergeInto(LibraryManager.library, {
   // One scratch canvas for every font: a run is drawn into its top-left corner, then read back.
+  // The newer members of the 2D context go by quoted names, which a minifier leaves alone.
   $CanvasText: {
     context: null,
     fonts: [],  // the CSS font of each font number; null where a font was deleted
@@ -12,7 +13,7 @@ mergeInto(LibraryManager.library, {
       if (CanvasText.context === null) {
         var canvas = typeof OffscreenCanvas !== 'undefined'
           ? new OffscreenCanvas(1, 1) : document.createElement('canvas');
-        CanvasText.context = canvas.getContext('2d', {willReadFrequently: true});
+        CanvasText.context = canvas.getContext('2d', {'willReadFrequently': true});
       }
       return CanvasText.context;
     },
@@ -22,7 +23,7 @@ mergeInto(LibraryManager.library, {
       var context = CanvasText.Context();
       if (CanvasText.contextFont !== font) {
         context.font = CanvasText.fonts[font];
-        context.fontKerning = 'none';
+        context['fontKerning'] = 'none';
         context.textBaseline = 'alphabetic';
         CanvasText.contextFont = font;
       }
@@ -44,8 +45,8 @@ mergeInto(LibraryManager.library, {
       CanvasText.contextFont = -1;
       var metrics = context.measureText('');
       return {
-        ascent: Math.round(metrics.fontBoundingBoxAscent),
-        descent: Math.round(metrics.fontBoundingBoxDescent),
+        ascent: Math.round(metrics['fontBoundingBoxAscent']),
+        descent: Math.round(metrics['fontBoundingBoxDescent']),
       };
     },
   },
