@@ -56,24 +56,32 @@ mergeInto(LibraryManager.library, {
   WebMakeTextFont__deps: ['$CanvasText'],
   WebMakeTextFont: function(face, cellHeight, ascent) {
     var family = '"' + UTF8ToString(face).replace(/["\\]/g, '\\$&') + '", sans-serif';
-    // The cell grows with the size: from the proportion at a large size, step to the exact cell.
+    // The proportion at a large size gives the size; where the rounding of ascent and descent
+    // misses the cell there, the smallest size that reaches it, or when the rounding skips the
+    // cell height altogether, the largest size below it.
     var probe = CanvasText.CellOf('1000px ' + family);
     if (!(probe.ascent + probe.descent > 0)) {
       return -1;
     }
     var size = cellHeight * 1000 / (probe.ascent + probe.descent);
-    var step = size / 256;
-    var css = '';
-    var cell = null;
-    for (var attempt = 0; attempt < 64; ++attempt) {
-      css = size + 'px ' + family;
-      cell = CanvasText.CellOf(css);
-      var height = cell.ascent + cell.descent;
-      if (height === cellHeight) {
-        break;
+    var cell = CanvasText.CellOf(size + 'px ' + family);
+    if (cell.ascent + cell.descent !== cellHeight) {
+      var low = size / 2;
+      var high = size * 2;
+      for (var step = 0; step < 32; ++step) {
+        var middle = (low + high) / 2;
+        cell = CanvasText.CellOf(middle + 'px ' + family);
+        if (cell.ascent + cell.descent >= cellHeight) {
+          high = middle;
+        } else {
+          low = middle;
+        }
       }
-      size += height < cellHeight ? step : -step;
+      cell = CanvasText.CellOf(high + 'px ' + family);
+      size = cell.ascent + cell.descent === cellHeight ? high : low;
+      cell = CanvasText.CellOf(size + 'px ' + family);
     }
+    var css = size + 'px ' + family;
     var font = CanvasText.fonts.indexOf(null);
     if (font < 0) {
       font = CanvasText.fonts.length;
