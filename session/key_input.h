@@ -8,7 +8,8 @@
 #include "session/key_names.h"
 
 // Each source of keys has a bit of its own in the key state.
-enum KeySource : int { KeySourceKeyboard = 1, KeySourcePads = 2 };
+// The browser's touch zones are one: they hold actions, whatever keys the player bound.
+enum KeySource : int { KeySourceKeyboard = 1, KeySourcePads = 2, KeySourceTouch = 4 };
 
 // Entry k holds the bits of the sources that hold the key with virtual-key code k down; the rules
 // read a non-zero entry as down. Written only here.

@@ -8,10 +8,17 @@
 #include "session/key_input.h"
 #include "session/shell_services.h"
 #include "shell/web/frame_schedule.h"
-#include "shell/web/page_keys.h"
+#include "shell/web/key_mapping.h"
 #include "shell/web/page_library.h"
 
 namespace {
+
+// The data-key elements, in the page's order; those past the last are not heard. Each has a
+// physical key of its own above the keyboard's codes, so that it holds the action it went down as,
+// and a key held on the keyboard and on the page at once goes up only with the last.
+constexpr int MaxKeyElements = 16;
+constexpr int FirstKeyElementKey = PhysicalCodeCount + 1;
+static_assert(FirstKeyElementKey + MaxKeyElements <= PhysicalKeyCount);
 
 // The data-key names are short: the longest key name is "Keypad Page Down".
 constexpr int MostNameBytes = 32;

@@ -8,11 +8,12 @@
 #include "session/shell_services.h"
 #include "shell/web/canvas_view.h"
 #include "shell/web/frame_schedule.h"
-#include "shell/web/page_keys.h"
 
 namespace {
 
-constexpr Key ZoneKeys[TouchZoneCount] = {KeyLeft, KeySpace, KeyRight};
+constexpr int TouchZoneCount = 3;
+// The zones' actions, left to right: a player who binds other keys still plays by touch.
+constexpr Action ZoneActions[TouchZoneCount] = {Action::Left, Action::Drop, Action::Right};
 
 // The fingers down, each by the browser's identifier with the zone it came down on; fingers past
 // these are not heard.
@@ -43,7 +44,7 @@ void SetZoneHeld(int zone, int change, TickMs now) {
     const bool wasHeld = fingersOnZone[zone] > 0;
     fingersOnZone[zone] += change;
     if ((fingersOnZone[zone] > 0) != wasHeld) {
-        KeyboardKeyChanged(FirstTouchZoneKey + zone, ZoneKeys[zone], !wasHeld, now);
+        KeyChanged(KeySourceTouch, CodeOfAction(ZoneActions[zone]), !wasHeld, now);
     }
 }
 
