@@ -221,20 +221,14 @@ void DrawTextRun(DrawingContext* context, int x, int y, const char* text, int le
     if (font == nullptr || context->image == nullptr || length <= 0) {
         return;
     }
-    int extra = 0;
-    int blanks = 0;
-    for (int i = 0; i < length; ++i) {
-        if (text[i] == ' ') {
-            extra += JustificationOfBlank(context, blanks++);
-        }
-    }
-    const int width = MeasureTextRun(context, text, length).width + extra;
+    const int width =
+        MeasureTextRun(context, text, length).width + JustificationOfRun(context, text, length);
     PaintWhite(context->image, x, y, x + width, y + font->lineHeight);
 
     const int baseline = y + font->ascent;
     FT_Fixed pen = 0;
-    extra = 0;
-    blanks = 0;
+    int extra = 0;
+    int blanks = 0;
     for (int i = 0; i < length; ++i) {
         const Glyph& glyph = GlyphOf(font, text[i]);
         DrawGlyph(context, glyph, x + Round16(pen) + extra, baseline);

@@ -59,6 +59,17 @@ int JustificationOfBlank(const DrawingContext* context, int blankIndex) {
     return blankIndex < context->justifyExtra % breaks ? share + 1 : share;
 }
 
+int JustificationOfRun(const DrawingContext* context, const char* text, int length) {
+    int extra = 0;
+    int blanks = 0;
+    for (int i = 0; i < length; ++i) {
+        if (text[i] == ' ') {
+            extra += JustificationOfBlank(context, blanks++);
+        }
+    }
+    return extra;
+}
+
 int DotsPerInchX(DrawingContext*) {
     return ScreenDotsPerInch;
 }

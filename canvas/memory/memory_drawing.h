@@ -32,6 +32,8 @@ inline uint8_t* DevicePixel(Image* image, int x, int y) {
 
 // The pixels blank number blankIndex (from 0) of the next run adds, as JustifyNextRun asked.
 int JustificationOfBlank(const DrawingContext* context, int blankIndex);
+// The pixels all the blanks of the next run add, as JustifyNextRun asked.
+int JustificationOfRun(const DrawingContext* context, const char* text, int length);
 
 // A decoded picture's size in HIMETRIC units at the screen density.
 void HimetricSizeOfPixels(int width, int height, int* himetricWidth, int* himetricHeight);

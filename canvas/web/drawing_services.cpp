@@ -55,21 +55,15 @@ void DrawTextRun(DrawingContext* context, int x, int y, const char* text, int le
     if (font == nullptr || image == nullptr || length <= 0) {
         return;
     }
-    int extra = 0;
-    int blanks = 0;
-    for (int i = 0; i < length; ++i) {
-        if (text[i] == ' ') {
-            extra += JustificationOfBlank(context, blanks++);
-        }
-    }
-    const int width = WebMeasureText(font->number, text, length) + extra;
+    const int width =
+        WebMeasureText(font->number, text, length) + JustificationOfRun(context, text, length);
     if (!WebBeginTextRun(font->number, context->color, text, length, x, y, width, font->lineHeight,
                          font->ascent, image->width, image->height)) {
         return;
     }
     int start = 0;
-    extra = 0;
-    blanks = 0;
+    int extra = 0;
+    int blanks = 0;
     for (int i = 0; i < length; ++i) {
         const int widened = text[i] == ' ' ? JustificationOfBlank(context, blanks++) : 0;
         if (widened > 0) {
