@@ -1,7 +1,7 @@
 // Runs in the page before its own scripts: counts WebGL draw calls, keeps each drawn frame's pixels
-// when the test asks, and stands in for navigator.getGamepads when the test gives it pads.
+// and time unless the test turns that off, and stands in for navigator.getGamepads when the test gives it pads.
 (() => {
-  const probe = { drawCalls: 0, frames: 0, captures: [], capturing: false, pads: null };
+  const probe = { drawCalls: 0, frames: 0, captures: [], capturing: true, pads: null };
   window.__quenvel2Probe = probe;
 
   // A frame is every draw call of one task: its pixels are read once that task's script is done,
@@ -17,7 +17,7 @@
     const height = gl.drawingBufferHeight;
     const pixels = new Uint8Array(width * height * 4);
     gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-    probe.captures.push({ width, height, pixels });
+    probe.captures.push({ width, height, pixels, time: performance.now() });
   }
   function Count(gl) {
     ++probe.drawCalls;
