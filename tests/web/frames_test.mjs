@@ -3,12 +3,12 @@
 // the collapse and the game-over screen outside grid lines and text, every value's digit, a group
 // that scores, Escape ending a game and Escape on the title keeping the page on it.
 import { DecodePng } from './lib/png.mjs';
-import { Differences, ReadState } from './lib/scene.mjs';
+import { CheckDigits, Differences, ReadState } from './lib/scene.mjs';
 import { LaunchBrowser, OpenPage, RunChecks, WaitFor, WebBuildOrSkip } from './lib/browser.mjs';
 import { ServeFolder } from './lib/server.mjs';
-import { Simulate } from './lib/simulator.mjs';
-import { CheckedDrop, CheckedMove, ChooseRightMoves, FrameLog, Predict, ScorePixels, Tap } from './lib/game.mjs';
-import { CheckDigits } from './lib/scene.mjs';
+import {
+  CheckedDrop, CheckedMove, CheckedStart, ChooseRightMoves, FrameLog, Predict, ScorePixels, Tap, TitlePicture,
+} from './lib/game.mjs';
 
 const server = await ServeFolder(WebBuildOrSkip());
 const browser = await LaunchBrowser();
@@ -16,10 +16,11 @@ const page = await OpenPage(browser, server.url);
 const log = new FrameLog(page);
 const codes = { left: 'ArrowLeft', right: 'ArrowRight', space: 'Space', escape: 'Escape' };
 const keyboard = {
+  page,
   Down: (action) => page.keyboard.down(codes[action]),
   Up: (action) => page.keyboard.up(codes[action]),
 };
-const title = Simulate(['at 1000'], [1]).frames.get(1);
+const title = TitlePicture();
 const digitsSeen = new Set();
 let scoreAtStart;
 
@@ -36,11 +37,7 @@ const status = await RunChecks([
     }
   }],
   ['Space starts a game: the empty board and a piece', async () => {
-    await Tap(keyboard, 'space');
-    await WaitFor('a frame of play', async () => (await log.Take()) && log.last &&
-      ReadState(log.last).board.every((row) => row === '0000000000'));
-    const { picture, skip, tiles } = Predict(ReadState(log.last), ['+16']);
-    await log.WaitForPicture('the start', picture, skip);
+    const { picture, tiles } = await CheckedStart(log, keyboard);
     CheckDigits(log.last, picture, tiles, digitsSeen);
     scoreAtStart = ScorePixels(log.last);
   }],

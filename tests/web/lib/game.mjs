@@ -102,9 +102,12 @@ export function ScorePixels(frame) {
 }
 
 // An action of the game (left, right, space, escape) held down and let go by some input: keys,
-// touch, a pad. `input` has async Down(action) and Up(action).
+// touch, a pad. `input` has its page and async Down(action) and Up(action). The action is let go
+// once the game has drawn the frame its press asks for, so that a pad's press is heard by a poll.
 export async function Tap(input, action) {
+  const drawn = await Probe(input.page, 'frames');
   await input.Down(action);
+  await WaitFor(`the frame of ${action} pressed`, async () => (await Probe(input.page, 'frames')) > drawn);
   await input.Up(action);
 }
 
@@ -196,6 +199,7 @@ export async function CheckedDrop(log, input, what) {
   const beforeFrame = log.last;
   const before = ReadState(beforeFrame);
   await input.Down('space');
+  // The drop's frame is also the one its press asks for.
   let frames = [];
   await WaitFor(`${what}: the dropped piece`, async () => {
     frames.push(...await log.Take());
@@ -246,4 +250,34 @@ export async function CheckedDrop(log, input, what) {
     throw new Error(`${what}: the simulator's board never settled`);
   }
   return { phases, after, picture: pictures[lastIndex].picture };
+}
+
+// The title as the desktop draws it.
+export function TitlePicture() {
+  return Simulate(['at 1000'], [1]).frames.get(1);
+}
+
+// Space by `input` on the title starts a game: the empty board and a piece, as the simulator draws
+// them. Returns the simulator's picture and tiles.
+export async function CheckedStart(log, input) {
+  await Tap(input, 'space');
+  await WaitFor('a frame of play', async () => (await log.Take()) && log.last &&
+    ReadState(log.last).board.every((row) => row === '0000000000'));
+  const predicted = Predict(ReadState(log.last), ['+16']);
+  await log.WaitForPicture('the start', predicted.picture, predicted.skip);
+  return predicted;
+}
+
+// A short game by `input`: Space starts, Left wraps, Right wraps back, Space drops (checked to the
+// collapse), Escape ends the game and Escape again goes to the title.
+export async function PlayShortGame(log, input, name, title) {
+  await CheckedStart(log, input);
+  await CheckedMove(log, input, 'left', `${name}: Left wrapped`);
+  await CheckedMove(log, input, 'right', `${name}: Right wrapped back`);
+  await CheckedDrop(log, input, `${name}: the drop`);
+  const gameOver = Predict(ReadState(log.last), ['+16 escape', '+16']);
+  await Tap(input, 'escape');
+  await log.WaitForPicture(`${name}: game over`, gameOver.picture, gameOver.skip);
+  await Tap(input, 'escape');
+  await log.WaitForPicture(`${name}: the title`, title, () => false);
 }
