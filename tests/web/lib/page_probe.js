@@ -1,7 +1,7 @@
 // Runs in the page before its own scripts: counts WebGL draw calls, keeps each drawn frame's pixels
 // and time unless the test turns that off, and stands in for navigator.getGamepads when the test gives it pads.
 (() => {
-  const probe = { drawCalls: 0, frames: 0, captures: [], capturing: true, pads: null };
+  const probe = { drawCalls: 0, frames: 0, firstFrameMs: null, captures: [], capturing: true, pads: null };
   window.__quenvel2Probe = probe;
 
   // A frame is every draw call of one task: its pixels are read once that task's script is done,
@@ -9,6 +9,8 @@
   let frameOpen = false;
   function EndFrame(gl) {
     frameOpen = false;
+    // From the start of the navigation, the page's time origin.
+    probe.firstFrameMs ??= performance.now();
     ++probe.frames;
     if (!probe.capturing) {
       return;
