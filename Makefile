@@ -1,7 +1,11 @@
-# The README's commands: set-up, build, run and test, for Linux and the Windows cross build.
+# The README's commands: set-up, build, run and test, for Linux, the Windows cross build and the
+# browser build.
 JOBS := $(shell nproc)
 BUILD := build
 WINDOWS_BUILD := build-windows
+# The browser game: emscripten's compiler needs Debian's node modules on its path.
+WEB_BUILD := build-web
+WEB_ENV := NODE_PATH=/usr/share/nodejs
 # The sanitizer build, under clang so that it also holds the fuzzers.
 SANITIZE_BUILD := build-asan
 SANITIZE_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/leaks.supp \
@@ -12,9 +16,11 @@ BENCH_BUILD := build-bench
 # A release build of the game alone for the Debian package; the packages land in DIST.
 DIST_BUILD := build-dist
 DIST := dist
+# The game's one version, from its project line.
+VERSION := $(shell grep -m1 -o 'Quenvel2 VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 
-.PHONY: setup setup-run game build run install dist test windows sanitize fuzz soak bench pictures \
-  format
+.PHONY: setup setup-run game build run install dist test windows web sanitize fuzz soak bench \
+  pictures format
 
 setup:
 	@bash scripts/setup test
@@ -46,6 +52,11 @@ windows: setup
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 
+# The page, its script and its WebAssembly at the top of WEB_BUILD, for any static web server.
+web: setup
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUENVEL2_TESTS=OFF
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
+
 $(SANITIZE_BUILD)/CMakeCache.txt:
 	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUENVEL2_SANITIZE=ON
@@ -53,17 +64,20 @@ $(SANITIZE_BUILD)/CMakeCache.txt:
 sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 
-# The release packages: the Debian package (the game in /usr/games, as Debian keeps games) and the
-# Windows zip.
-dist: setup windows
+# The release packages: the Debian package (the game in /usr/games, as Debian keeps games), the
+# Windows zip and the browser game's zip of its three files.
+dist: setup windows web
 	cmake -S . -B $(DIST_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUENVEL2_TESTS=OFF \
 	  -DCMAKE_INSTALL_BINDIR=games
 	cmake --build $(DIST_BUILD) -j$(JOBS)
 	cd $(DIST_BUILD) && cpack -B $(CURDIR)/$(DIST)
 	cd $(WINDOWS_BUILD) && cpack -B $(CURDIR)/$(DIST)
 	rm -rf $(DIST)/_CPack_Packages
+	rm -f $(DIST)/quenvel2-$(VERSION)-web.zip
+	cd $(WEB_BUILD) && cmake -E tar cf $(CURDIR)/$(DIST)/quenvel2-$(VERSION)-web.zip --format=zip \
+	  index.html quenvel2.js quenvel2.wasm
 
-test: build windows sanitize dist
+test: build windows web sanitize dist
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) -L 'unit|render' --output-on-failure -j$(JOBS)
 

@@ -19,6 +19,7 @@ bool spaceHeld;
 bool escapeHeld;
 bool moveLatched;
 const int* keys;
+bool quitRequested;
 
 void NewPiece() {
     Link previousLink = LinkDown;

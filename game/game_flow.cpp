@@ -9,25 +9,28 @@ bool KeyDown(int code) {
     return keys[code] != 0;
 }
 
-void UpdateEscape(TickMs now) {
+// True when the release asks to quit.
+bool UpdateEscape(TickMs now) {
     if (!escapeHeld) {
         escapeHeld = KeyDown(VkEscape);
-        return;
+        return false;
     }
     if (KeyDown(VkEscape)) {
-        return;
-    }
-    if (gameState == StateTitle) {
-        // Kept on purpose (docs/behaviour.md): Escape on the title ends the program at once with
-        // status 1. The shell gives the desktop's display mode back from its exit handler.
-        std::exit(1);
+        return false;
     }
     escapeHeld = false;
+    if (gameState == StateTitle) {
+        // Kept on purpose (docs/behaviour.md): Escape on the title ends the program with status 1.
+        // The rules ask, the session ends the run; the game stays on the title meanwhile.
+        quitRequested = true;
+        return true;
+    }
     if (gameState == StatePlaying) {
         EnterGameOver(now);
     } else if (gameState == StateGameOver) {
         gameState = StateTitle;
     }
+    return false;
 }
 
 void UpdateSpace(TickMs now) {
@@ -87,6 +90,7 @@ void UseKeyState(const KeyState& keyState) {
 void InitializeRules(TickMs seed) {
     std::srand(seed);
     gameState = StateTitle;
+    quitRequested = false;
     ReleaseKeyLatches();
 }
 
@@ -97,7 +101,10 @@ void ReleaseKeyLatches() {
 }
 
 void UpdateGame(TickMs now) {
-    UpdateEscape(now);
+    // The update that asks to quit does nothing else, as when it ended the program.
+    if (UpdateEscape(now)) {
+        return;
+    }
     UpdateSpace(now);
     // Kept on purpose (docs/behaviour.md): a game started by this update may move its first piece
     // in it.

@@ -56,6 +56,9 @@ extern bool spaceHeld;
 extern bool escapeHeld;
 extern bool moveLatched;
 extern const int* keys;
+// Escape released on the title asks to quit; whoever runs the rules answers it (the desktop games
+// end with status 1). Cleared only by InitializeRules.
+extern bool quitRequested;
 
 constexpr uint32_t BlinkMs = 1000;
 constexpr uint32_t GameOverHoldMs = 10000;

@@ -21,7 +21,7 @@ list(LENGTH numbers count)
 
 file(WRITE "${OUTPUT}.new"
 "// Generated at build time from the picture files; the table of resources the program carries.
-#include \"canvas/linux/embedded_resources.h\"
+#include \"canvas/memory/embedded_resources.h\"
 
 namespace {
 

@@ -1,7 +1,9 @@
-// Where the 640 by 480 scene goes in a drawable area of any size: as large as fits, centred, 4:3.
+// Where the 640 by 480 scene goes in a drawable area of any size: as large as fits, centred, 4:3;
+// and the view a new window starts with.
 #include "scene/letterbox.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <cstdint>
 
@@ -32,4 +34,16 @@ ViewportRect LetterboxRect(int drawableWidth, int drawableHeight) {
 void SetLetterboxViewport(int drawableWidth, int drawableHeight) {
     const ViewportRect rect = LetterboxRect(drawableWidth, drawableHeight);
     glViewport(rect.x, rect.y, rect.width, rect.height);
+}
+
+// Kept on purpose (docs/behaviour.md): the perspective set here at window creation is replaced by
+// the scene's 640x480 projection when the start-up build runs.
+void ResizeView(int width, int height) {
+    SetLetterboxViewport(width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    gluPerspective(45.0, static_cast<double>(aspect), static_cast<double>(0.1f), 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
 }

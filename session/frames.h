@@ -28,6 +28,6 @@ void WindowChanged();
 int FrameWaitMs(bool windowVisible, TickMs now, int64_t nowNs);
 
 // The rules' update and the scene of one frame at one tick; the shell then swaps the buffers and
-// tells FrameSwapped how long the swap took. Escape released on the title ends the process inside.
+// tells FrameSwapped how long the swap took.
 void DrawFrame(TickMs now);
 void FrameSwapped(int64_t swapNs);

@@ -18,5 +18,7 @@ constexpr unsigned int ToggleFullscreenMessage = 0x0400 + 1;
 
 constexpr int ExitClosed = 0;
 constexpr int ExitRegisterFailed = -1;
+// Escape released on the title: the game's normal way out, not an error.
+constexpr int ExitFromTitle = 1;
 // A window, its context or the start-up build failed.
 constexpr int ExitStartFailed = 2;

@@ -2,6 +2,7 @@
 // loop and tears the window down; the requests of the pass choose what the next pass does.
 #include "session/game_pass.h"
 
+#include "game/rules.h"
 #include "session/asset_build.h"
 #include "session/game_constants.h"
 #include "session/key_input.h"
@@ -58,8 +59,16 @@ int RunGamePasses(bool startFullscreen, WindowMode fullscreenMode) {
             status = ExitStartFailed;
         }
         CloseGameWindow();
+        if (quitRequested) {
+            appRunning = false;
+            status = ExitFromTitle;
+        }
     }
     return status;
+}
+
+bool PassIsOver() {
+    return quitRequested;
 }
 
 void RequestClose() {

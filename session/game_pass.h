@@ -8,10 +8,15 @@
 // Runs passes, the first fullscreen or as a window, until a close request or a failure; the
 // display modes switch between the window and fullscreenMode, and a refused switched mode leaves
 // the desktop's fullscreen for the rest of the run. Returns the exit status: ExitClosed
-// after a close request, ExitStartFailed when a window or the start-up build failed (the failure is
-// shown or reported first). Escape released on the title ends the process from inside a frame
-// instead.
+// after a close request, ExitFromTitle after the rules asked to quit (Escape released on the
+// title), ExitStartFailed when a window or the start-up build failed (the failure is shown or
+// reported first).
 int RunGamePasses(bool startFullscreen, WindowMode fullscreenMode);
+
+// Whether the rules asked to quit: a shell whose loop can end returns from it at once, and the run
+// ends after this pass. A shell with no program to end (the browser's) never asks, and the game
+// stays on the title.
+bool PassIsOver();
 
 // Each request ends the current pass: the shell's loop returns to the session once it has made
 // one.

@@ -99,7 +99,11 @@ void KeyboardKeyChanged(int physicalKey, Key key, bool down, TickMs now) {
     }
 }
 
+bool KeyIsBound(Key key) {
+    return BoundAction(key) != Action::None;
+}
+
 bool SystemKeyReachesGame(Key key) {
     const bool systemKey = key == KeyLeftAlt || key == KeyRightAlt || key == KeyF10;
-    return systemKey && BoundAction(key) != Action::None;
+    return systemKey && KeyIsBound(key);
 }

@@ -48,6 +48,11 @@ constexpr int PhysicalKeyCount = 512;
 // key the platform does not name is taken by each event's key. Then as KeyChanged.
 void KeyboardKeyChanged(int physicalKey, Key key, bool down, TickMs now);
 
+// Whether the key is bound to an action in the bindings of UseKeyBindings: a shell whose platform
+// gives a key its own meaning (the browser scrolls on Space and the arrows) takes the key from the
+// platform only then.
+bool KeyIsBound(Key key);
+
 // Whether a key that the platform delivers as a system key (Windows' WM_SYSKEYDOWN and
 // WM_SYSKEYUP: the Alt keys, F10, and any key while Alt is held) reaches the game: only a bound
 // Left Alt, Right Alt or F10 does. The others are left to the platform, as they always were.

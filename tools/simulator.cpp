@@ -272,6 +272,11 @@ bool RunScript(std::istream& script) {
                 scoreNotifications = 0;
                 gameOverNotifications = 0;
                 UpdateGame(now);
+                // Escape released on the title ends the run as it ends the game: say so.
+                if (quitRequested) {
+                    std::printf("exit 1\n");
+                    return true;
+                }
                 PrintFrame(++frameNumber, now, keysText);
                 if (!WriteChosenFrame(frameNumber, now)) {
                     return false;
@@ -282,15 +287,6 @@ bool RunScript(std::istream& script) {
         }
     }
     return true;
-}
-
-bool scriptFinished;
-
-// Escape released on the title ends the program from inside the rules; say so in the output.
-void PrintExitFromTitle() {
-    if (!scriptFinished) {
-        std::printf("exit 1\n");
-    }
 }
 
 bool Usage(const char* program) {
@@ -374,21 +370,19 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argc, argv, scriptPath)) {
         return 2;
     }
-    std::atexit(PrintExitFromTitle);
     std::ifstream file;
     if (scriptPath != "-") {
         file.open(scriptPath);
         if (!file) {
             std::fprintf(stderr, "cannot read script %s\n", scriptPath.c_str());
-            scriptFinished = true;
             return 2;
         }
     }
     if (!PreparePngOutput()) {
-        scriptFinished = true;
         return 2;
     }
-    const bool ok = RunScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin);
-    scriptFinished = true;
-    return ok ? 0 : 2;
+    if (!RunScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin)) {
+        return 2;
+    }
+    return quitRequested ? 1 : 0;
 }

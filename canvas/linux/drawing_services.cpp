@@ -1,5 +1,5 @@
-// The Linux drawing services: memory contexts and images, fonts through fontconfig and FreeType,
-// and text measured and drawn as the Windows text is.
+// The Linux text services: fonts through fontconfig and FreeType, and text measured and drawn as
+// the Windows text is.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,11 +7,10 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "canvas/linux/drawing_handles.h"
+#include "canvas/memory/memory_drawing.h"
 
 namespace {
 
@@ -95,17 +94,6 @@ const Glyph& GlyphOf(const Font* font, char character) {
     return font->glyphs[static_cast<unsigned char>(character)];
 }
 
-// The pixels each blank of a justified run adds: extra / breaks, one more for the first
-// extra % breaks blanks, and nothing beyond the first breaks blanks.
-int JustificationOfBlank(const DrawingContext* context, int blankIndex) {
-    const int breaks = context->justifyBreaks;
-    if (breaks <= 0 || blankIndex >= breaks) {
-        return 0;
-    }
-    const int share = context->justifyExtra / breaks;
-    return blankIndex < context->justifyExtra % breaks ? share + 1 : share;
-}
-
 void DrawGlyph(DrawingContext* context, const Glyph& glyph, int penX, int baseline) {
     Image* image = context->image;
     const uint8_t blue = static_cast<uint8_t>(context->color >> 16);
@@ -183,37 +171,6 @@ bool RenderGlyphs(FT_Face face, Font& font) {
 
 }  // namespace
 
-DrawingContext* CreateDrawingContext() {
-    return new DrawingContext{};
-}
-
-void DeleteDrawingContext(DrawingContext* context) {
-    delete context;
-}
-
-Image* CreateImage(int width, int height, uint8_t** pixels) {
-    if (width <= 0 || height <= 0) {
-        return nullptr;
-    }
-    void* memory = std::calloc(static_cast<size_t>(width) * static_cast<size_t>(height), 4);
-    if (memory == nullptr) {
-        return nullptr;
-    }
-    *pixels = static_cast<uint8_t*>(memory);
-    return new Image{width, height, *pixels};
-}
-
-void DeleteImage(Image* image) {
-    std::free(image->pixels);
-    delete image;
-}
-
-Image* SelectImage(DrawingContext* context, Image* image) {
-    Image* previous = context->image;
-    context->image = image;
-    return previous;
-}
-
 Font* CreateTextFont(const char* face, int cellHeight) {
     std::vector<char> file;
     int index = 0;
@@ -245,14 +202,6 @@ Font* CreateTextFont(const char* face, int cellHeight) {
 
 void DeleteTextFont(Font* font) {
     delete font;
-}
-
-void SelectTextFont(DrawingContext* context, Font* font) {
-    context->font = font;
-}
-
-void SetTextColor(DrawingContext* context, TextColor color) {
-    context->color = color;
 }
 
 TextExtent MeasureTextRun(DrawingContext* context, const char* text, int length) {
@@ -294,17 +243,4 @@ void DrawTextRun(DrawingContext* context, int x, int y, const char* text, int le
             extra += JustificationOfBlank(context, blanks++);
         }
     }
-}
-
-void JustifyNextRun(DrawingContext* context, int extra, int breaks) {
-    context->justifyExtra = extra;
-    context->justifyBreaks = breaks;
-}
-
-int DotsPerInchX(DrawingContext*) {
-    return ScreenDotsPerInch;
-}
-
-int DotsPerInchY(DrawingContext*) {
-    return ScreenDotsPerInch;
 }

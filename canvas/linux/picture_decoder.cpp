@@ -6,14 +6,7 @@
 #include <climits>
 #include <cstddef>
 
-#include "canvas/linux/drawing_handles.h"
-#include "common/multiply_divide.h"
-
-namespace {
-
-constexpr int HimetricPerInch = 2540;
-
-}  // namespace
+#include "canvas/memory/memory_drawing.h"
 
 struct Picture {
     SDL_Surface* surface;  // blue, green, red, alpha bytes, rows top-down
@@ -38,32 +31,15 @@ Picture* DecodePicture(const uint8_t* bytes, size_t size, int* himetricWidth, in
     if (converted == nullptr) {
         return nullptr;
     }
-    *himetricWidth = MultiplyDivideRounded(converted->w, HimetricPerInch, ScreenDotsPerInch);
-    *himetricHeight = MultiplyDivideRounded(converted->h, HimetricPerInch, ScreenDotsPerInch);
+    HimetricSizeOfPixels(converted->w, converted->h, himetricWidth, himetricHeight);
     return new Picture{converted};
 }
 
 void RenderPicture(Picture* picture, DrawingContext* context, int width, int height) {
-    Image* image = context->image;
     const SDL_Surface* source = picture->surface;
-    if (image == nullptr || width <= 0 || height <= 0) {
-        return;
-    }
-    const int right = width < image->width ? width : image->width;
-    const int bottom = height < image->height ? height : image->height;
-    for (int y = 0; y < bottom; ++y) {
-        const int sourceRow = static_cast<int>(static_cast<long>(y) * source->h / height);
-        const auto* row = static_cast<const uint8_t*>(source->pixels) +
-                          static_cast<size_t>(sourceRow) * source->pitch;
-        for (int x = 0; x < right; ++x) {
-            const int sourceColumn = static_cast<int>(static_cast<long>(x) * source->w / width);
-            const uint8_t* from = row + static_cast<size_t>(sourceColumn) * 4;
-            uint8_t* to = DevicePixel(image, x, y);
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-        }
-    }
+    RenderDecodedPixels(static_cast<const uint8_t*>(source->pixels),
+                        static_cast<size_t>(source->pitch), source->w, source->h, context, width,
+                        height);
 }
 
 void ReleasePicture(Picture* picture) {

@@ -17,11 +17,7 @@ bool TryWarningBox(const char* text) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, ErrorCaption, text, nullptr) == 0;
 }
 
-void ShowWarningBox(const char* text) {
-    if (TryWarningBox(text)) {
-        return;
-    }
-    // A box's text may run over several lines; on stderr it stays one line.
+void ReportOnOneLine(const char* text) {
     std::fprintf(stderr, "%s: ", ProgramName);
     for (const char* at = text; *at != '\0'; ++at) {
         std::fputc(*at == '\n' ? ' ' : *at, stderr);

@@ -1,18 +1,14 @@
 // The game's one window on SDL2: the display mode, the window and its OpenGL context.
 #include "shell/sdl/game_window.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 
 #include "scene/letterbox.h"
-#include "shell/sdl/desktop_mode_record.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/shell_signals.h"
+#include "shell/sdl/x11_desktop_mode_record.h"
 #include "shell/sdl/x11_window_manager.h"
 
 namespace {
@@ -97,24 +93,6 @@ void PlaceFramedWindow(SDL_Window* window, int width, int height, bool fitOuterS
 // The opening of a window that either shows or fails.
 WindowOpening Opened(bool shown) {
     return shown ? WindowOpening::Opened : WindowOpening::Failed;
-}
-
-// On X only a window manager acts on the fullscreen state SDL asks for; without one the window
-// keeps the size it was made with, so it is made to cover its display here.
-void CoverDisplayWithoutWindowManager(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!IsDriver("x11") || !SDL_GetWindowWMInfo(window, &info) ||
-        HasWindowManager(info.info.x11.display)) {
-        return;
-    }
-    SDL_Rect bounds{};
-    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) {
-        return;
-    }
-    XMoveResizeWindow(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y,
-                      static_cast<unsigned>(bounds.w), static_cast<unsigned>(bounds.h));
-    XFlush(info.info.x11.display);
 }
 
 }  // namespace
@@ -218,25 +196,9 @@ void GameWindow::DestroyGameWindow() {
     SetWindowHeld(false);
 }
 
-// Kept on purpose (docs/behaviour.md): the perspective set here at window creation is replaced by
-// the scene's 640x480 projection when the start-up build runs.
-void ResizeView(int width, int height) {
-    SetLetterboxViewport(width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    gluPerspective(45.0, static_cast<double>(aspect), static_cast<double>(0.1f), 100.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
 // Fault mended: see docs/behaviour.md, "The desktop fullscreen covers the display after a window
 // manager ended".
 void ReadDrawableSize(SDL_Window* window, int* width, int* height) {
     SDL_GL_GetDrawableSize(window, width, height);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (IsDriver("x11") && SDL_GetWindowWMInfo(window, &info)) {
-        ReadWindowSize(info.info.x11.display, info.info.x11.window, width, height);
-    }
+    ReadServerWindowSize(window, width, height);
 }

@@ -39,9 +39,6 @@ struct GameWindow {
     bool OpenWindow(Uint32 modeFlags, const SDL_DisplayMode* displayMode, bool fitOuterSize);
 };
 
-// The viewport and a perspective projection for a client area of the given size.
-void ResizeView(int width, int height);
-
 // The size of the window's drawable. On X it is the X server's size of the window: SDL takes a
 // fullscreen window for the display's size as soon as it asks a window manager for it, even where
 // none acts on the request.

@@ -6,19 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "session/command_line.h"
 #include "session/game_constants.h"
-#include "session/game_pass.h"
-#include "session/settings_report.h"
-#include "session/shell_services.h"
 #include "session/start_up.h"
 #include "shell/sdl/display_reach.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/game_pads.h"
-#include "shell/sdl/game_window.h"
-#include "shell/sdl/message_loop.h"
 #include "shell/sdl/settings_location.h"
 #include "shell/sdl/shell_signals.h"
 #include "shell/sdl/x11_window_events.h"
@@ -30,32 +24,8 @@ constexpr HelpWording HelpWords{
     .toggleRequest = "kill -USR1 <pid> ",
     .windowSystemFailure = "  255  the window system could not start\n"};
 
-AppInfo appInfo{WindowClassName};
-GameWindow gameWindow{.window = nullptr,
-                      .renderContext = nullptr,
-                      .appInfo = &appInfo,
-                      .title = WindowTitle,
-                      .width = WindowWidth,
-                      .height = WindowHeight,
-                      .bitsPerPixel = WindowBitsPerPixel,
-                      .mode = WindowMode::SwitchedFullscreen,
-                      .isVisible = false};
-bool videoStarted;
-
 // Shown in place of the Windows game's two class registration warnings, which mean nothing here.
 constexpr const char* VideoFailedText = "Error Starting The Video System";
-
-// Escape released on the title ends the process with exit(1) from inside the frame; this gives the
-// desktop its mode and cursor back on that way out too.
-void GiveDesktopBack() {
-    if (!videoStarted) {
-        return;
-    }
-    gameWindow.DestroyGameWindow();
-    StopSignalWakeups();
-    SDL_Quit();
-    videoStarted = false;
-}
 
 // Fault mended: see docs/behaviour.md, "No display is told in one line of the game's".
 // Without a display SDL's drivers fail one after the other, and the Wayland client library writes
@@ -74,7 +44,7 @@ bool StartVideo() {
     // Only a desktop the player can see will do; SDL would otherwise fall back to drawing
     // offscreen where nobody sees the game. SDL_VIDEODRIVER still chooses when it is set.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    SDL_SetHint(SDL_HINT_APP_NAME, appInfo.className);
+    SDL_SetHint(SDL_HINT_APP_NAME, WindowClassName);
     // Like the Windows game, the fullscreen window stays when another window takes the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // SDL 2.26 keeps a Wayland window's libdecor frame after the window is destroyed, and the
@@ -85,11 +55,9 @@ bool StartVideo() {
         ReportFailedStep("starting SDL's video", SDL_GetError());
         return false;
     }
-    videoStarted = true;
     StartPads();
     StartSignalWakeups();
     ReceiveWindowSystemEvents();
-    std::atexit(GiveDesktopBack);
     return true;
 }
 
@@ -126,39 +94,8 @@ int main(int argc, char** argv) {
     const int status = PlayWithSettings(settings);
     StopSignalWakeups();
     SDL_Quit();
-    videoStarted = false;
     if (const int signalNumber = PendingTermination(); signalNumber != 0) {
         EndBySignal(signalNumber);
     }
     return status;
-}
-
-// A line each, which a terminal or a desktop session's log keeps whole.
-void ReportSettingsProblems(const SettingsReport& report) {
-    for (const std::string& line : ToldSettingsProblemLines(report)) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
-}
-
-WindowOpening OpenGameWindow(WindowMode mode) {
-    gameWindow.mode = mode;
-    return gameWindow.CreateGameWindow();
-}
-
-void RunGameWindow() {
-    RunMessageLoop(gameWindow);
-}
-
-// A terminating signal that arrived while the window was held ends the run, whatever ended the
-// pass.
-void CloseGameWindow() {
-    gameWindow.DestroyGameWindow();
-    if (PendingTermination() != 0) {
-        RequestClose();
-    }
-}
-
-void ReportFailedBuild() {
-    ReportFailedStep("building the game's textures and pictures",
-                     "a canvas, font or picture could not be made");
 }

@@ -12,10 +12,11 @@
 #include "session/shell_services.h"
 #include "shell/sdl/frame_pacing.h"
 #include "shell/sdl/game_pads.h"
-#include "shell/sdl/held_switch_key.h"
 #include "shell/sdl/key_mapping.h"
 #include "shell/sdl/shell_signals.h"
 #include "shell/sdl/switch_keys.h"
+#include "shell/sdl/x11_held_keys.h"
+#include "shell/sdl/x11_pad_wait.h"
 #include "shell/sdl/x11_window_events.h"
 
 namespace {
@@ -168,12 +169,13 @@ void RunMessageLoop(GameWindow& gameWindow) {
     SDL_Event event;
     StartFramePacing(gameWindow);
     for (;;) {
+        // The rules' quit request ends the pass at the event that made it.
         while (SDL_PollEvent(&event) != 0) {
-            if (!HandleWindowEvent(gameWindow, event)) {
+            if (!HandleWindowEvent(gameWindow, event) || PassIsOver()) {
                 return;
             }
         }
-        if (!HandleSignals()) {
+        if (!HandleSignals() || PassIsOver()) {
             return;
         }
         const TickMs now = ReadTick();

@@ -7,8 +7,6 @@
 
 #include <cerrno>
 
-#include "session/shell_services.h"
-
 std::string PlayerFilePath(const char* xdgConfigHome, const char* home, const char* fileName) {
     const std::string inGameFolder = std::string("/quenvel2/") + fileName;
     if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
@@ -24,8 +22,8 @@ std::string PlayerFilePath(const char* xdgConfigHome, const char* home, const ch
 // Opening a FIFO waits for a writer, and reading a device or a socket may wait for ever, so the
 // file is opened without waiting and taken only when it is a regular file; once it is, reads wait
 // as usual. A folder says so (EISDIR), anything else that is no file is an invalid argument.
-std::FILE* OpenFileForReading(const char* utf8Path) {
-    const int descriptor = open(utf8Path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+std::FILE* OpenRegularFile(const char* path) {
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         return nullptr;
     }

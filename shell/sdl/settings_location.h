@@ -1,7 +1,8 @@
-// Where the Linux game looks for the player's own files: the settings file when the command line
-// names none, and the pads' mappings.
+// Where the Linux game looks for the player's own files (the settings file when the command line
+// names none, and the pads' mappings), and how it opens them.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 // The help's words for the place.
@@ -16,3 +17,8 @@ constexpr const char* PadMappingsFileName = "gamecontrollerdb.txt";
 // path, else under home's .config; "" when neither gives a place. Either may be nullptr, as for an
 // unset variable.
 std::string PlayerFilePath(const char* xdgConfigHome, const char* home, const char* fileName);
+
+// Opens the file at the path to read its bytes, as the session's OpenFileForReading asks: nullptr,
+// with errno telling why, when it cannot; EISDIR for a folder, EINVAL for anything else that is no
+// regular file, which is never opened in a way that could wait.
+std::FILE* OpenRegularFile(const char* path);

@@ -1,7 +1,9 @@
 // Whether a window manager serves the X display, and the size the X server gives a window.
 #include "shell/sdl/x11_window_manager.h"
 
+#include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -32,8 +34,9 @@ Window NamedCheckWindow(Display* display, Window window, Atom check) {
     return named;
 }
 
-}  // namespace
-
+// True while an EWMH window manager runs: the root window names its check window, and that window
+// exists and names itself. A manager that ended leaves its marker on the root window, and the
+// server may give the number of its window to a window of another client, the game's included.
 // Fault mended: see docs/behaviour.md, "The desktop fullscreen covers the display after a window
 // manager ended".
 bool HasWindowManager(Display* display) {
@@ -56,6 +59,20 @@ bool HasWindowManager(Display* display) {
     return !errorCaught && named == checkWindow;
 }
 
+// The X display and window of an SDL window on the x11 driver; false on any other.
+bool ReadX11Window(SDL_Window* window, Display** display, Window* x11Window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    *display = info.info.x11.display;
+    *x11Window = info.info.x11.window;
+    return true;
+}
+
+}  // namespace
+
 bool ReadWindowSize(Display* display, Window window, int* width, int* height) {
     Window root = None;
     int x = 0;
@@ -71,4 +88,27 @@ bool ReadWindowSize(Display* display, Window window, int* width, int* height) {
     *width = static_cast<int>(windowWidth);
     *height = static_cast<int>(windowHeight);
     return true;
+}
+
+void CoverDisplayWithoutWindowManager(SDL_Window* window) {
+    Display* display = nullptr;
+    Window x11Window = None;
+    if (!ReadX11Window(window, &display, &x11Window) || HasWindowManager(display)) {
+        return;
+    }
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) {
+        return;
+    }
+    XMoveResizeWindow(display, x11Window, bounds.x, bounds.y, static_cast<unsigned>(bounds.w),
+                      static_cast<unsigned>(bounds.h));
+    XFlush(display);
+}
+
+void ReadServerWindowSize(SDL_Window* window, int* width, int* height) {
+    Display* display = nullptr;
+    Window x11Window = None;
+    if (ReadX11Window(window, &display, &x11Window)) {
+        ReadWindowSize(display, x11Window, width, height);
+    }
 }

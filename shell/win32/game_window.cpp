@@ -1,9 +1,6 @@
 // Creation and teardown of the game window: display mode, window styles, pixel format, WGL context.
 #include "shell/win32/game_window.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include "scene/letterbox.h"
 
 namespace {
@@ -73,8 +70,8 @@ RECT MonitorArea() {
     return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-}  // namespace
-
+// Gives back what a window of the mode took: the cursor in both fullscreen modes, and the desktop's
+// display mode after a switch; for every way out.
 void GiveDisplayBack(WindowMode mode) {
     if (mode == WindowMode::SwitchedFullscreen) {
         ChangeDisplaySettingsA(nullptr, 0);
@@ -83,6 +80,8 @@ void GiveDisplayBack(WindowMode mode) {
         ShowCursor(TRUE);
     }
 }
+
+}  // namespace
 
 WindowOpening GameWindow::CreateGameWindow() {
     const PIXELFORMATDESCRIPTOR pixelFormat = PixelFormatRequest(bitsPerPixel);
@@ -142,16 +141,4 @@ void GameWindow::DestroyGameWindow() {
         window = nullptr;
     }
     GiveDisplayBack(mode);
-}
-
-// Kept on purpose (docs/behaviour.md): the perspective set here at window creation is replaced by
-// the scene's 640x480 projection when the start-up build runs.
-void ResizeView(int width, int height) {
-    SetLetterboxViewport(width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    gluPerspective(45.0, aspect, 0.1f, 100.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
 }

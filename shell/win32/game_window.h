@@ -32,10 +32,3 @@ struct GameWindow {
     // Releases what the record holds and gives back what the fullscreen mode took.
     void DestroyGameWindow();
 };
-
-// Viewport and a 45-degree perspective for a client area of the given size.
-void ResizeView(int width, int height);
-
-// Gives back what a window of the mode took: the cursor in both fullscreen modes, and the desktop's
-// display mode after a switch; for every way out.
-void GiveDisplayBack(WindowMode mode);

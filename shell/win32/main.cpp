@@ -3,14 +3,12 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "session/command_line.h"
 #include "session/game_constants.h"
-#include "session/game_pass.h"
+#include "session/shell_services.h"
 #include "session/start_up.h"
 #include "shell/win32/command_line_args.h"
-#include "shell/win32/error_report.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
 #include "shell/win32/settings_location.h"
@@ -22,17 +20,6 @@ constexpr HelpWording HelpWords{
     .settingsPlace = SettingsPlaceText,
     .toggleRequest = "Window message 1025 (WM_USER + 1) sent to the game's window\n",
     .windowSystemFailure = "  -1   the window class could not be registered\n"};
-
-AppInfo appInfo;
-GameWindow gameWindow;
-
-// Escape on the title ends the process from inside a frame, past the teardown; Wine, unlike
-// Windows, would keep the 640x480 mode of the ended process.
-void RestoreDisplayAtExit() {
-    if (gameWindow.window != nullptr) {
-        GiveDisplayBack(gameWindow.mode);
-    }
-}
 
 bool RegisterGameClass(const AppInfo& app) {
     WNDCLASSEXA windowClass{};
@@ -97,50 +84,17 @@ bool ReadStartCommandLine(Settings& settings, int& status) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    appInfo = AppInfo{instance, WindowClassName};
-    gameWindow = GameWindow{.window = nullptr,
-                            .deviceContext = nullptr,
-                            .renderContext = nullptr,
-                            .appInfo = &appInfo,
-                            .title = WindowTitle,
-                            .width = WindowWidth,
-                            .height = WindowHeight,
-                            .bitsPerPixel = WindowBitsPerPixel,
-                            .mode = WindowMode::SwitchedFullscreen,
-                            .isVisible = false};
-
     Settings settings;
     int status = ExitAnswered;
     if (!ReadStartCommandLine(settings, status)) {
         return status;
     }
-    if (!RegisterGameClass(appInfo)) {
+    if (!RegisterGameClass(AppInfo{instance, WindowClassName})) {
         ShowWarningBox(RegisterFailedText);
         ShowWarningBox(RegisterErrorText);
         return ExitRegisterFailed;
     }
-    std::atexit(RestoreDisplayAtExit);
     status = PlayWithSettings(settings);
     UnregisterClassA(WindowClassName, instance);
     return status;
 }
-
-TickMs ReadTick() {
-    return GetTickCount();
-}
-
-WindowOpening OpenGameWindow(WindowMode mode) {
-    gameWindow.mode = mode;
-    return gameWindow.CreateGameWindow();
-}
-
-void RunGameWindow() {
-    RunMessageLoop(gameWindow);
-}
-
-void CloseGameWindow() {
-    gameWindow.DestroyGameWindow();
-}
-
-// The Windows game tells of a failed build by its exit status alone, as it always has.
-void ReportFailedBuild() {}

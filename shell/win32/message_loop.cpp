@@ -148,6 +148,11 @@ void RunMessageLoop(const GameWindow& game) {
     MSG message;
     StartFramePacing();
     for (;;) {
+        // The rules' quit request ends the pass at the message or the pad's change that made it.
+        if (PassIsOver()) {
+            StopFramePacing();
+            return;
+        }
         if (PeekMessageA(&message, game.window, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) {
                 StopFramePacing();
@@ -159,6 +164,9 @@ void RunMessageLoop(const GameWindow& game) {
         const TickMs now = ReadTick();
         // A pad's change runs the rules and asks for a frame before the frames are asked.
         const int padWaitMs = PollPads(now);
+        if (PassIsOver()) {
+            continue;
+        }
         const int waitMs = FrameWaitMs(game.isVisible, now, NowNs());
         if (waitMs == 0) {
             DrawFrame(now);

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 
-#include "session/shell_services.h"
 #include "shell/win32/wide_text.h"
 
 namespace {
@@ -34,7 +33,7 @@ std::string DefaultSettingsPath() {
 // A pipe (a named pipe, or under Wine a FIFO of the host) or a device such as CON opens at once
 // but its first read may wait for ever, so only a file on a disk is read; anything else is an
 // invalid argument, as on Linux.
-std::FILE* OpenFileForReading(const char* utf8Path) {
+std::FILE* OpenDiskFile(const char* utf8Path) {
     std::FILE* file = _wfopen(WideFromUtf8(utf8Path).c_str(), L"rb");
     if (file == nullptr) {
         return nullptr;

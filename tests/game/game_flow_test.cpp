@@ -28,9 +28,20 @@ TEST_F(GameFlowTest, SpaceReleasedOnTheTitleStartsAGameWithScoreZero) {
     EXPECT_EQ(board[5], 0);
 }
 
-TEST_F(GameFlowTest, EscapeReleasedOnTheTitleEndsTheProgramWithStatusOne) {
-    Frame(100, {VkEscape});
-    EXPECT_EXIT(Frame(116), testing::ExitedWithCode(1), "");
+TEST_F(GameFlowTest, EscapeReleasedOnTheTitleAsksToQuitAndDoesNothingElse) {
+    Frame(100, {VkEscape, VkSpace});
+    EXPECT_FALSE(quitRequested) << "held, not yet released";
+    Frame(116);
+    EXPECT_TRUE(quitRequested);
+    EXPECT_EQ(gameState, StateTitle) << "Space released in the same update starts no game";
+    EXPECT_EQ(scoreNotifications, 0);
+    // Where nothing ends the program the title goes on as before: Space starts a game, and a new
+    // window's rules forget the request.
+    Frame(132, {VkSpace});
+    Frame(148);
+    EXPECT_EQ(gameState, StatePlaying);
+    InitializeRules(1);
+    EXPECT_FALSE(quitRequested);
 }
 
 TEST_F(GameFlowTest, EscapeInPlayEndsTheGameAndEscapeOnGameOverReturnsToTheTitle) {

@@ -34,6 +34,18 @@ TEST_F(GamePassTest, ACloseRequestEndsTheRunAfterItsPassWithStatusZero) {
     EXPECT_TRUE(fakeShell.warnings.empty());
 }
 
+TEST_F(GamePassTest, EscapeReleasedOnTheTitleEndsTheRunAfterItsPassWithStatusOne) {
+    fakeShell.passLoops = {[] {
+        EXPECT_FALSE(PassIsOver());
+        TapKey(VkEscape);
+        EXPECT_TRUE(PassIsOver()) << "the shell's loop returns at once";
+        EXPECT_EQ(fakeShell.windowsClosed, 0);
+    }};
+    EXPECT_EQ(RunGamePasses(false, WindowMode::SwitchedFullscreen), ExitFromTitle);
+    EXPECT_EQ(fakeShell.loopsRun, 1);
+    EXPECT_EQ(fakeShell.windowsClosed, 1) << "the window is torn down, the desktop given back";
+}
+
 TEST_F(GamePassTest, ASwitchOpensTheOtherModeAndKeepsTheGameWithEveryKeyUp) {
     fakeShell.passLoops = {
         [] {

@@ -357,4 +357,23 @@ TEST_F(KeyInputTest, OnlyABoundAltOrF10ComingAsASystemKeyReachesTheGame) {
     }
 }
 
+// A key is the game's while the bindings in use give it an action: a remapped key gains it, an
+// unbound default loses it, and a name outside the table never has one.
+TEST_F(KeyInputTest, AKeyIsBoundOnlyWhileTheBindingsInUseGiveItAnAction) {
+    const struct {
+        Key key;
+        bool remapped;
+        bool bound;
+    } cases[] = {
+        {KeyLeft, false, true},   {KeyLeft, true, false}, {KeyA, false, false},
+        {KeyA, true, true},       {KeySpace, true, true}, {KeyKeypad4, false, false},
+        {KeyEscape, false, true}, {NoKey, false, false},  {KeyNameCount, false, false},
+    };
+    for (const auto& entry : cases) {
+        UseKeyBindings(entry.remapped ? RemappedBindings() : DefaultKeyBindings());
+        EXPECT_EQ(KeyIsBound(entry.key), entry.bound)
+            << static_cast<int>(entry.key) << (entry.remapped ? " remapped" : "");
+    }
+}
+
 }  // namespace

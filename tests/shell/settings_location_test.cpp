@@ -11,7 +11,6 @@
 #include <string>
 
 #include "scratch_directory.h"
-#include "session/shell_services.h"
 #include "shell/sdl/settings_location.h"
 
 namespace {
@@ -41,7 +40,7 @@ TEST(SettingsLocationTest, AnAbsoluteXdgConfigHomeElseHomesConfig) {
 // Only a regular file is opened, and at once: a FIFO, with or without a writer holding it, or a
 // device would hold the start until someone writes, so each is refused with the reason that the
 // settings' problem line and the mappings' line give.
-TEST(OpenFileForReadingTest, OpensARegularFileAndRefusesAtOnceWhatIsNone) {
+TEST(OpenRegularFileTest, OpensARegularFileAndRefusesAtOnceWhatIsNone) {
     ScratchDirectory scratch;
     ASSERT_FALSE(scratch.Path().empty());
     const std::string file = scratch.Path() + "/settings.ini";
@@ -68,7 +67,7 @@ TEST(OpenFileForReadingTest, OpensARegularFileAndRefusesAtOnceWhatIsNone) {
     };
     for (const auto& entry : cases) {
         errno = 0;
-        std::FILE* opened = OpenFileForReading(entry.path.c_str());
+        std::FILE* opened = OpenRegularFile(entry.path.c_str());
         const int error = errno;
         if (entry.error != 0) {
             EXPECT_EQ(opened, nullptr) << entry.name;

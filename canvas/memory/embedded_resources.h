@@ -1,4 +1,5 @@
-// The table of resources compiled into a Linux program: picture files by type, number and language.
+// The table of resources compiled into a Linux or browser program: picture files by type, number
+// and language.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The keys held down when a window of the game comes, until each is let go.
-#include "shell/sdl/held_switch_key.h"
+#include "shell/sdl/x11_held_keys.h"
 
 #include <SDL2/SDL_syswm.h>
 #include <X11/XKBlib.h>

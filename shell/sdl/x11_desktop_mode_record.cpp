@@ -1,6 +1,6 @@
 // The desktop's own mode, shared by every copy of the game on one X display, so that each copy
 // gives back the mode the desktop had before any copy switched it.
-#include "shell/sdl/desktop_mode_record.h"
+#include "shell/sdl/x11_desktop_mode_record.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

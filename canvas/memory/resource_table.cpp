@@ -1,8 +1,8 @@
-// The Linux resource service: the embedded resources looked up in the table compiled into the
-// program.
+// The resource service where the program carries its pictures compiled in (Linux, the browser):
+// the embedded resources looked up in that table.
 #include <cstring>
 
-#include "canvas/linux/embedded_resources.h"
+#include "canvas/memory/embedded_resources.h"
 #include "canvas/services.h"
 
 namespace {

@@ -1,0 +1,65 @@
+// The Windows shell's answers to what the session needs of it (session/shell_services.h): the
+// tick, the game's window and its loop, warnings and failures told, and the player's files opened.
+#include "session/shell_services.h"
+
+#include <windows.h>
+
+#include "session/game_constants.h"
+#include "session/settings_report.h"
+#include "shell/win32/game_window.h"
+#include "shell/win32/message_loop.h"
+#include "shell/win32/settings_location.h"
+#include "shell/win32/wide_text.h"
+
+namespace {
+
+AppInfo appInfo;
+GameWindow gameWindow{.window = nullptr,
+                      .deviceContext = nullptr,
+                      .renderContext = nullptr,
+                      .appInfo = &appInfo,
+                      .title = WindowTitle,
+                      .width = WindowWidth,
+                      .height = WindowHeight,
+                      .bitsPerPixel = WindowBitsPerPixel,
+                      .mode = WindowMode::SwitchedFullscreen,
+                      .isVisible = false};
+
+}  // namespace
+
+TickMs ReadTick() {
+    return GetTickCount();
+}
+
+// The window class is the one WinMain registered for the program's own module.
+WindowOpening OpenGameWindow(WindowMode mode) {
+    appInfo = AppInfo{GetModuleHandleA(nullptr), WindowClassName};
+    gameWindow.mode = mode;
+    return gameWindow.CreateGameWindow();
+}
+
+void RunGameWindow() {
+    RunMessageLoop(gameWindow);
+}
+
+void CloseGameWindow() {
+    gameWindow.DestroyGameWindow();
+}
+
+// The texts are UTF-8: a settings file's name and the text quoted from it may hold any character.
+void ShowWarningBox(const char* text) {
+    MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(ErrorCaption).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+// The Windows game tells of a failed build by its exit status alone, as it always has.
+void ReportFailedBuild() {}
+
+std::FILE* OpenFileForReading(const char* utf8Path) {
+    return OpenDiskFile(utf8Path);
+}
+
+// All the lines in one box, so that the player dismisses it once.
+void ReportSettingsProblems(const SettingsReport& report) {
+    ShowWarningBox(SettingsProblemsBoxText(report).c_str());
+}
