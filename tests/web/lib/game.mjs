@@ -239,12 +239,15 @@ export async function CheckedDrop(log, input, what) {
         throw new Error(`${what}: a frame is none of the simulator's next pictures (${diff.count} pixels differ from the ${expected.phase} one, ${Math.round(frame.time - frames[0].time)} ms after the drop's first frame: ${diff.samples.join('; ')})`);
       }
     }
+    // Once the rules have settled, the last frame drawn must be (or look like) the last picture.
     const now = await log.page.evaluate(() => performance.now());
-    if (now >= settled && at === lastIndex) {
+    const { picture, skip } = pictures[lastIndex];
+    if (now >= settled && Differences(log.last, picture, skip).count === 0) {
       break;
     }
     await WaitFor(`${what}: the frame after the ${pictures[at].phase} one`, () => log.page.evaluate(
-      (end) => window.__quenvel2Probe.captures.length > 0 || performance.now() >= end, settled));
+      (end) => window.__quenvel2Probe.captures.length > 0 || (performance.now() >= end && end > 0),
+      now >= settled ? 0 : settled));
   }
   if (pictures[lastIndex].phase !== 'settled') {
     throw new Error(`${what}: the simulator's board never settled`);
