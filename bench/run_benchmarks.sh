@@ -20,6 +20,7 @@ if [[ ${2:-} == --brief ]]; then
   cpu_seconds=1
   taps=1
   run_limit=60
+  web_runs=1
 fi
 
 game=$build/shell/sdl/quenvel2
@@ -29,6 +30,9 @@ launch=$build/bench/probe_launch
 frame_test=$build/tests/frames/frame_allocation_test
 # The Windows game of the cross build, where the windows tests find it.
 windows_game=${GAME_EXE:-$source_dir/build-windows/shell/win32/quenvel2.exe}
+# The browser build (`make web`), where the web tests find it; its rows are skipped without it.
+web_build=${WEB_BUILD:-$source_dir/build-web}
+web_runs=5
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -170,6 +174,17 @@ else
   fi
 fi
 
+# The browser game in headless Chromium (bench/web_page_bench.mjs, with the web tests' harness).
+web_note=
+if [[ ! -f $web_build/quenvel2.wasm ]]; then
+  web_note="no browser build at $web_build (make web)"
+elif [[ ! -d $source_dir/tests/web/node_modules ]] || ! command -v chromium >/dev/null; then
+  web_note="no chromium or no npm packages of tests/web (make setup)"
+else
+  timeout "$run_limit" node "$source_dir/bench/web_page_bench.mjs" "$web_build" "$web_runs" \
+    >"$work/web" 2>&1 || fail "the browser game's figures: $(cat "$work/web")"
+fi
+
 # The quick taps need the Xorg dummy server of the end-to-end tests, whose helpers they use.
 taps_started=n/a
 if TAPS=$taps GAME=$game SCRIPTS=$source_dir/scripts CLOSE_TOOL=/bin/false \
@@ -264,6 +279,14 @@ absolute "CPU redrawing a full board at every refresh (cores)" \
   "$(figure span_cores board_redraw)" "<=" 0.5
 ratio_only "CPU per full-board frame, paced vs unpaced (ms)" \
   "$(figure span_frame_cpu_ms board_redraw)" "$(median frame_cpu_ms game)"
+if [[ -n $web_note ]]; then
+  line "browser page transfer, html+js+wasm gzip (KB)" n/a - - "<= 150" "skipped: $web_note"
+  line "browser: navigation to first title frame (ms)" n/a - - "<= 1.5" "skipped: $web_note"
+else
+  absolute "browser page transfer, html+js+wasm gzip (KB)" "$(figure transfer_kb web)" "<=" 150
+  row "browser: navigation to first title frame (ms)" "$(figure game_ms web)" \
+    "$(figure bare_ms web)" "<=" 1.5
+fi
 if [[ $taps_started == n/a ]]; then
   line "quick Space taps that start a game" n/a "$taps" - ">= 1" \
     "no Xorg: $(tail -n1 "$work/taps.log")"

@@ -1,5 +1,5 @@
 # How every test of the game is registered with CTest: one name scheme `area.case`, the labels
-# unit, render, e2e, windows and bench-smoke, one environment, one skip code and timeouts scaled
+# unit, render, e2e, windows, web and bench-smoke, one environment, one skip code and timeouts scaled
 # for slow machines.
 include(GoogleTest)
 
@@ -9,19 +9,23 @@ set(QUENVEL2_TEST_TIME_FACTOR 3 CACHE STRING "Factor on every test timeout and s
 # The Windows cross build whose programs the windows tests run under Wine; they skip without it.
 set(QUENVEL2_WINDOWS_BUILD ${PROJECT_SOURCE_DIR}/build-windows
     CACHE PATH "The Windows cross build whose programs the windows tests run under Wine")
+# The browser build whose page the web tests serve to headless Chromium; they skip without it.
+set(QUENVEL2_WEB_BUILD ${PROJECT_SOURCE_DIR}/build-web
+    CACHE PATH "The browser build whose page the web tests serve to headless Chromium")
 # A test's script exits with this code to be counted as skipped: its server, tool or program is
 # missing on this machine.
 set(QUENVEL2_TEST_SKIP_CODE 77)
 
 # What every test finds in its environment: the factor, the rig's scripts, the Linux game with its
-# close helper and swap log, and the Windows programs with the Wine prefix that the windows tests
-# copy.
+# close helper and swap log, the Windows programs with the Wine prefix that the windows tests
+# copy, and the browser build's folder.
 set(QUENVEL2_TEST_ENVIRONMENT
     QUENVEL2_TEST_TIME_FACTOR=${QUENVEL2_TEST_TIME_FACTOR}
     SCRIPTS=${PROJECT_SOURCE_DIR}/scripts
     WINE_TEMPLATE=${CMAKE_BINARY_DIR}/tests/windows/wine-prefix
     GAME_EXE=${QUENVEL2_WINDOWS_BUILD}/shell/win32/quenvel2.exe
-    TOGGLE_EXE=${QUENVEL2_WINDOWS_BUILD}/tests/windows/post_toggle_message.exe)
+    TOGGLE_EXE=${QUENVEL2_WINDOWS_BUILD}/tests/windows/post_toggle_message.exe
+    WEB_BUILD=${QUENVEL2_WEB_BUILD})
 if(NOT WIN32)
   list(APPEND QUENVEL2_TEST_ENVIRONMENT GAME=$<TARGET_FILE:quenvel2>
        CLOSE_TOOL=$<TARGET_FILE:request_window_close> SWAP_LOG_LIBRARY=$<TARGET_FILE:swap_log>)
@@ -29,7 +33,7 @@ endif()
 
 # add_game_test(NAME area.case COMMAND command...   a test of one command
 #               | GTEST target AREA area            every GoogleTest case of target, as area.Suite.Case
-#               LABELS label...                     unit, render, e2e, windows or bench-smoke
+#               LABELS label...                     unit, render, e2e, windows, web or bench-smoke
 #               [TIMEOUT seconds]                   on a quiet machine; scaled by the factor
 #               [RUNS_GAME]                         runs a game window: one Linux and one Windows
 #                                                   game at a time, each with its servers and Wine
