@@ -236,7 +236,10 @@ export async function CheckedDrop(log, input, what) {
         const shot = DecodePng(await log.page.locator('canvas#game').screenshot());
         SavePictures(what, { before: beforeFrame, web: frame, expected: expected.picture, screen: shot });
         const diff = Differences(frame, expected.picture, expected.skip);
-        throw new Error(`${what}: a frame is none of the simulator's next pictures (${diff.count} pixels differ from the ${expected.phase} one, ${Math.round(frame.time - frames[0].time)} ms after the drop's first frame: ${diff.samples.join('; ')})`);
+        const sinceDrop = Math.round(frame.time - frames[0].time);
+        throw new Error(`${what}: a frame is none of the simulator's next pictures (${diff.count} ` +
+          `pixels differ from the ${expected.phase} one, ${sinceDrop} ms after the drop's first frame: ` +
+          `${diff.samples.join('; ')})`);
       }
     }
     // Once the rules have settled, the last frame drawn must be (or look like) the last picture.
