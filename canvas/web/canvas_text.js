@@ -2,6 +2,7 @@
 // context of an offscreen canvas, and the drawn pixels copied into an image in the program's memory.
 mergeInto(LibraryManager.library, {
   // One scratch canvas for every font: a run is drawn into its top-left corner, then read back.
+  // The newer members of the 2D context go by quoted names, which a minifier leaves alone.
   $CanvasText: {
     context: null,
     fonts: [],  // the CSS font of each font number; null where a font was deleted
@@ -12,7 +13,7 @@ mergeInto(LibraryManager.library, {
       if (CanvasText.context === null) {
         var canvas = typeof OffscreenCanvas !== 'undefined'
           ? new OffscreenCanvas(1, 1) : document.createElement('canvas');
-        CanvasText.context = canvas.getContext('2d', {willReadFrequently: true});
+        CanvasText.context = canvas.getContext('2d', {'willReadFrequently': true});
       }
       return CanvasText.context;
     },
@@ -22,7 +23,7 @@ mergeInto(LibraryManager.library, {
       var context = CanvasText.Context();
       if (CanvasText.contextFont !== font) {
         context.font = CanvasText.fonts[font];
-        context.fontKerning = 'none';
+        context['fontKerning'] = 'none';
         context.textBaseline = 'alphabetic';
         CanvasText.contextFont = font;
       }
@@ -44,8 +45,8 @@ mergeInto(LibraryManager.library, {
       CanvasText.contextFont = -1;
       var metrics = context.measureText('');
       return {
-        ascent: Math.round(metrics.fontBoundingBoxAscent),
-        descent: Math.round(metrics.fontBoundingBoxDescent),
+        ascent: Math.round(metrics['fontBoundingBoxAscent']),
+        descent: Math.round(metrics['fontBoundingBoxDescent']),
       };
     },
   },
@@ -55,24 +56,32 @@ mergeInto(LibraryManager.library, {
   WebMakeTextFont__deps: ['$CanvasText'],
   WebMakeTextFont: function(face, cellHeight, ascent) {
     var family = '"' + UTF8ToString(face).replace(/["\\]/g, '\\$&') + '", sans-serif';
-    // The cell grows with the size: from the proportion at a large size, step to the exact cell.
+    // The proportion at a large size gives the size; where the rounding of ascent and descent
+    // misses the cell there, the smallest size that reaches it, or when the rounding skips the
+    // cell height altogether, the largest size below it.
     var probe = CanvasText.CellOf('1000px ' + family);
     if (!(probe.ascent + probe.descent > 0)) {
       return -1;
     }
     var size = cellHeight * 1000 / (probe.ascent + probe.descent);
-    var step = size / 256;
-    var css = '';
-    var cell = null;
-    for (var attempt = 0; attempt < 64; ++attempt) {
-      css = size + 'px ' + family;
-      cell = CanvasText.CellOf(css);
-      var height = cell.ascent + cell.descent;
-      if (height === cellHeight) {
-        break;
+    var cell = CanvasText.CellOf(size + 'px ' + family);
+    if (cell.ascent + cell.descent !== cellHeight) {
+      var low = size / 2;
+      var high = size * 2;
+      for (var step = 0; step < 32; ++step) {
+        var middle = (low + high) / 2;
+        cell = CanvasText.CellOf(middle + 'px ' + family);
+        if (cell.ascent + cell.descent >= cellHeight) {
+          high = middle;
+        } else {
+          low = middle;
+        }
       }
-      size += height < cellHeight ? step : -step;
+      cell = CanvasText.CellOf(high + 'px ' + family);
+      size = cell.ascent + cell.descent === cellHeight ? high : low;
+      cell = CanvasText.CellOf(size + 'px ' + family);
     }
+    var css = size + 'px ' + family;
     var font = CanvasText.fonts.indexOf(null);
     if (font < 0) {
       font = CanvasText.fonts.length;
