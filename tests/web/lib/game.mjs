@@ -127,21 +127,28 @@ export async function CheckedMove(log, input, action, what) {
 }
 
 // How many Right moves (the wrap brings the piece round) before this drop: one of those whose drop
-// clears a group, taken in turn by the round, else the round's, so that the board fills evenly.
+// clears a group, taken in turn by the round, else the one that leaves the board lowest, so that
+// the game goes on.
 export function ChooseRightMoves(state, round) {
   const clearing = [];
+  let lowest = 0;
+  let lowestTop = -1;
   for (let moves = 0; moves < 10; ++moves) {
     const steps = [];
     for (let i = 0; i < moves; ++i) {
       steps.push('+16 right', '+16');
     }
-    const script = [...StateScript(state), ...steps, '+16 space'];
-    const after = LastState(Simulate(script).text);
+    const after = LastState(Simulate([...StateScript(state), ...steps, '+16 space']).text);
+    // The first row from the top that holds a tile.
+    const top = after.board.findIndex((row) => row !== '0000000000');
     if (after.clearing && after.state === 'playing') {
       clearing.push(moves);
+    } else if (after.state === 'playing' && (top < 0 ? 10 : top) > lowestTop) {
+      lowest = moves;
+      lowestTop = top < 0 ? 10 : top;
     }
   }
-  return clearing.length > 0 ? clearing[round % clearing.length] : round % 10;
+  return clearing.length > 0 ? clearing[round % clearing.length] : lowest;
 }
 
 // The pictures of a drop's blink, collapse and any chain after it, from the state of the frame
