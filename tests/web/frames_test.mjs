@@ -33,7 +33,8 @@ const status = await RunChecks([
     await hidden.evaluate((style) => style.remove());
     const diff = Differences(shot, title);
     if (diff.count > 0) {
-      throw new Error(`the screenshot differs from the drawn title in ${diff.count} pixels: ${diff.samples.join('; ')}`);
+      throw new Error(`the screenshot differs from the drawn title in ${diff.count} pixels: ` +
+        diff.samples.join('; '));
     }
   }],
   ['Space starts a game: the empty board and a piece', async () => {

@@ -41,19 +41,25 @@ async function MeasureSpan() {
   const start = [TreeCpuMs(gameBrowser.pid), TreeCpuMs(blankBrowser.pid)];
   await new Promise((resolve) => setTimeout(resolve, SpanMs));
   const end = [TreeCpuMs(gameBrowser.pid), TreeCpuMs(blankBrowser.pid)];
-  return { drawCalls: (await Probe(page, 'drawCalls')) - drawCalls, gameCpuMs: end[0] - start[0], blankCpuMs: end[1] - start[1] };
+  return {
+    drawCalls: (await Probe(page, 'drawCalls')) - drawCalls,
+    gameCpuMs: end[0] - start[0],
+    blankCpuMs: end[1] - start[1],
+  };
 }
 
 const status = await RunChecks([
   ['the idle title: no draw call over 3 s, CPU within 1.5x of a blank page\'s', async () => {
     await log.WaitForPicture('the title', TitlePicture(), () => false);
     const span = await MeasureSpan();
-    console.log(`  title: ${span.drawCalls} draw calls, CPU ${span.gameCpuMs} ms against the blank page's ${span.blankCpuMs} ms`);
+    console.log(`  title: ${span.drawCalls} draw calls, CPU ${span.gameCpuMs} ms against the blank ` +
+      `page's ${span.blankCpuMs} ms`);
     if (span.drawCalls !== 0) {
       throw new Error(`${span.drawCalls} draw calls over ${SpanMs} ms of the title`);
     }
     if (span.gameCpuMs > CpuFactor * span.blankCpuMs + CpuFloorMs) {
-      throw new Error(`the idle title took ${span.gameCpuMs} ms of CPU over ${SpanMs} ms, a blank page ${span.blankCpuMs} ms`);
+      throw new Error(`the idle title took ${span.gameCpuMs} ms of CPU over ${SpanMs} ms, a blank ` +
+        `page ${span.blankCpuMs} ms`);
     }
   }],
   ['a piece hanging: no draw call over 3 s', async () => {

@@ -91,7 +91,8 @@ const status = await RunChecks([
     await PlayShortGame(log, KeyInput(log.page, { left: 'KeyA', right: 'KeyD', space: 'Space', escape: 'Escape' }),
       'A and D', title);
     await ApplySettings(log, '[keys]\nleft = A\nright = No Such Key\n');
-    await WaitFor('the problem line', async () => /^settings\.ini:3: /m.test(await log.page.textContent('#settings-problems')));
+    await WaitFor('the problem line', async () =>
+      /^settings\.ini:3: /m.test(await log.page.textContent('#settings-problems')));
   }],
 ], () => pages);
 

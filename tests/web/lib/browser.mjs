@@ -7,7 +7,8 @@ import { chromium } from 'playwright-core';
 export const SkipCode = 77;
 const timeFactor = Number(process.env.QUENVEL2_TEST_TIME_FACTOR ?? 3);
 if (!Number.isInteger(timeFactor) || timeFactor < 1) {
-  throw new Error(`QUENVEL2_TEST_TIME_FACTOR is '${process.env.QUENVEL2_TEST_TIME_FACTOR}', not a whole number from 1 up`);
+  throw new Error(`QUENVEL2_TEST_TIME_FACTOR is '${process.env.QUENVEL2_TEST_TIME_FACTOR}', ` +
+    'not a whole number from 1 up');
 }
 
 // A deadline of `ms` on a quiet machine, scaled like every other wait of the tests.

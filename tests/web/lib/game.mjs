@@ -127,21 +127,28 @@ export async function CheckedMove(log, input, action, what) {
 }
 
 // How many Right moves (the wrap brings the piece round) before this drop: one of those whose drop
-// clears a group, taken in turn by the round, else the round's, so that the board fills evenly.
+// clears a group, taken in turn by the round, else the one that leaves the board lowest, so that
+// the game goes on.
 export function ChooseRightMoves(state, round) {
   const clearing = [];
+  let lowest = 0;
+  let lowestTop = -1;
   for (let moves = 0; moves < 10; ++moves) {
     const steps = [];
     for (let i = 0; i < moves; ++i) {
       steps.push('+16 right', '+16');
     }
-    const script = [...StateScript(state), ...steps, '+16 space'];
-    const after = LastState(Simulate(script).text);
+    const after = LastState(Simulate([...StateScript(state), ...steps, '+16 space']).text);
+    // The first row from the top that holds a tile.
+    const top = after.board.findIndex((row) => row !== '0000000000');
     if (after.clearing && after.state === 'playing') {
       clearing.push(moves);
+    } else if (after.state === 'playing' && (top < 0 ? 10 : top) > lowestTop) {
+      lowest = moves;
+      lowestTop = top < 0 ? 10 : top;
     }
   }
-  return clearing.length > 0 ? clearing[round % clearing.length] : round % 10;
+  return clearing.length > 0 ? clearing[round % clearing.length] : lowest;
 }
 
 // The pictures of a drop's blink, collapse and any chain after it, from the state of the frame
@@ -236,7 +243,10 @@ export async function CheckedDrop(log, input, what) {
         const shot = DecodePng(await log.page.locator('canvas#game').screenshot());
         SavePictures(what, { before: beforeFrame, web: frame, expected: expected.picture, screen: shot });
         const diff = Differences(frame, expected.picture, expected.skip);
-        throw new Error(`${what}: a frame is none of the simulator's next pictures (${diff.count} pixels differ from the ${expected.phase} one, ${Math.round(frame.time - frames[0].time)} ms after the drop's first frame: ${diff.samples.join('; ')})`);
+        const sinceDrop = Math.round(frame.time - frames[0].time);
+        throw new Error(`${what}: a frame is none of the simulator's next pictures (${diff.count} ` +
+          `pixels differ from the ${expected.phase} one, ${sinceDrop} ms after the drop's first frame: ` +
+          `${diff.samples.join('; ')})`);
       }
     }
     // Once the rules have settled, the last frame drawn must be (or look like) the last picture.

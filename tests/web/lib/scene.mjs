@@ -17,7 +17,12 @@ const White = [255, 255, 255];
 
 // The 28x28 inside of the cell that a tile's quad covers.
 export function CellInside(row, col) {
-  return { x: GridLeft + 1 + CellSize * col, y: GridTop + 1 + CellSize * row, width: CellSize - 2, height: CellSize - 2 };
+  return {
+    x: GridLeft + 1 + CellSize * col,
+    y: GridTop + 1 + CellSize * row,
+    width: CellSize - 2,
+    height: CellSize - 2,
+  };
 }
 
 // Where a tile's digit may lie: the desktop's glyphs fill x 7..19, y 5..22 of the inside; three
@@ -135,7 +140,8 @@ export function ReadState(frame) {
 // differ; at most `most` of them as 'x,y web r,g,b reference r,g,b'.
 export function Differences(frame, reference, skip = () => false, most = 8) {
   if (frame.width !== reference.width || frame.height !== reference.height) {
-    return { count: 1, samples: [`size ${frame.width}x${frame.height} against ${reference.width}x${reference.height}`] };
+    const sizes = `size ${frame.width}x${frame.height} against ${reference.width}x${reference.height}`;
+    return { count: 1, samples: [sizes] };
   }
   let count = 0;
   const samples = [];
@@ -185,7 +191,8 @@ export function CheckDigits(frame, reference, tiles, seen = new Set()) {
     const ink = InkOf(frame, tile.row, tile.col, tile.value);
     const inked = ink.filter(Boolean).length;
     if (inked < 20) {
-      throw new Error(`the tile ${tile.value} at row ${tile.row} column ${tile.col} shows no digit (${inked} dark pixels)`);
+      throw new Error(`the tile ${tile.value} at row ${tile.row} column ${tile.col} shows no digit ` +
+        `(${inked} dark pixels)`);
     }
     let nearest = 0;
     let nearestDistance = Infinity;
