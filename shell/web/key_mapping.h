@@ -16,5 +16,6 @@ Key KeyOfCode(const char* code, const char* key);
 // meanwhile: 1 to PhysicalCodeCount for the codes the game names, NoPhysicalKey for the others.
 int PhysicalKeyOfCode(const char* code);
 
-// Physical keys above the keyboard's codes are free for the page's own keys (physical_keys.h).
+// Physical keys above the keyboard's codes are free for the page's data-key elements
+// (key_elements.cpp).
 constexpr int PhysicalCodeCount = 128;
