@@ -50,6 +50,9 @@ WindowOpening OpenGameWindow(WindowMode) {
     attributes.depth = EM_FALSE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
+    // The scene needs no extension of WebGL 1, and turning every one on costs the page's start a
+    // third of its time under a software GL.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
     gameContext = emscripten_webgl_create_context(GameCanvas, &attributes);
