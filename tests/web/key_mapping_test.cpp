@@ -58,9 +58,9 @@ TEST(WebKeyMappingTest, CodesGetTheGamesKeysAndTheKeypadFollowsNumLock) {
 // A key goes up as the same physical key whatever NumLock made of it, every named code has a key
 // of its own within the keyboard's range, and what the game names nothing is no key.
 TEST(WebKeyMappingTest, EachCodeIsOnePhysicalKeyAndUnknownCodesAreNone) {
-    const char* const named[] = {"KeyA",  "KeyZ",    "Digit0",    "Digit9",     "F1",
-                                 "F24",   "Numpad0", "Numpad9",   "NumpadDecimal", "ArrowLeft",
-                                 "Space", "Escape",  "AltRight",  "NumpadEnter"};
+    const char* const named[] = {"KeyA",  "KeyZ",    "Digit0",   "Digit9",        "F1",
+                                 "F24",   "Numpad0", "Numpad9",  "NumpadDecimal", "ArrowLeft",
+                                 "Space", "Escape",  "AltRight", "NumpadEnter"};
     std::set<int> seen;
     for (const char* code : named) {
         const int physical = PhysicalKeyOfCode(code);
@@ -68,8 +68,8 @@ TEST(WebKeyMappingTest, EachCodeIsOnePhysicalKeyAndUnknownCodesAreNone) {
         EXPECT_LE(physical, PhysicalCodeCount) << code;
         EXPECT_TRUE(seen.insert(physical).second) << code << " shares its physical key";
     }
-    const char* const unknown[] = {"", "Key", "KeyAA", "Keya", "Digit10", "F0", "F25", "F01",
-                                   "Numpad10", "MediaPlayPause", "Unidentified"};
+    const char* const unknown[] = {"",    "Key", "KeyAA",    "Keya",           "Digit10",     "F0",
+                                   "F25", "F01", "Numpad10", "MediaPlayPause", "Unidentified"};
     for (const char* code : unknown) {
         EXPECT_EQ(KeyOfCode(code, "x"), NoKey) << code;
         EXPECT_EQ(PhysicalKeyOfCode(code), NoPhysicalKey) << code;
