@@ -107,15 +107,13 @@ void AddBoard(TickMs now) {
 void DrawTileBatches() {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, tileTextureCorners.data());
     for (int value = 1; value <= HighestTileValue; ++value) {
         TileBatch& batch = tileBatches[value - 1];
         if (batch.quads == 0) {
             continue;
         }
         glBindTexture(GL_TEXTURE_2D, tileTexture[value - 1]);
-        // Both pointers for each batch: emscripten's fixed-function emulation on WebGL gives a
-        // batch whose vertex pointer alone changed stale texture coordinates.
-        glTexCoordPointer(2, GL_FLOAT, 0, tileTextureCorners.data());
         glVertexPointer(2, GL_FLOAT, 0, batch.corners);
         glDrawArrays(GL_QUADS, 0, batch.quads * 4);
         batch.quads = 0;

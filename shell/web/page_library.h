@@ -4,7 +4,8 @@
 
 extern "C" {
 
-// Starts emscripten's fixed-function OpenGL on the current WebGL context.
+// Starts the translation of the scene's OpenGL 1.1 on the current WebGL context
+// (fixed_function_gl.js).
 void WebStartFixedFunctionGl();
 
 // Copies the localStorage item in UTF-8 into text when size holds it and its NUL; returns its

@@ -1,14 +1,6 @@
 // The page's side of the browser shell, in the page's own JavaScript: what emscripten's html5.h
 // does not reach. Each function is declared for the shell's C++ in page_library.h.
 mergeInto(LibraryManager.library, {
-  // emscripten's fixed-function OpenGL starts on the context that its own window code makes; a
-  // context made through html5.h has to start it as that code does, once it is current.
-  WebStartFixedFunctionGl__deps: ['$Browser'],
-  WebStartFixedFunctionGl: function () {
-    Module.useWebGL = true;
-    Browser.moduleContextCreatedCallbacks.forEach((started) => started());
-  },
-
   // A page whose storage is refused (a sandboxed frame, storage turned off) plays without
   // settings, and the console says why.
   WebCopyStoredItem: function (name, text, size) {
