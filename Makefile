@@ -91,7 +91,7 @@ soak: build windows
 	SOAK_SECONDS=$(SOAK_SECONDS) ctest --test-dir $(BUILD) -R '^soak\.' --output-on-failure
 
 # A release build, every benchmark run, and one table of the game against its references.
-bench: setup
+bench: setup web
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	bash bench/run_benchmarks.sh $(BENCH_BUILD)
