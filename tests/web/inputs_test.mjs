@@ -1,7 +1,7 @@
 // The browser game's other inputs, each playing a short game checked against the simulator's
-// pictures: touch zones with the Escape button, a pad (D-pad and A, stick and Start, Back) through a
-// navigator.getGamepads stand-in, and keys bound by the settings panel's text; a bad settings line
-// shows its problem line.
+// pictures: touch zones (with other keys bound) and the Escape button, a pad (D-pad and A, stick
+// and Start, Back) through a navigator.getGamepads stand-in, and keys bound by the settings
+// panel's text; a bad settings line shows its problem line.
 import { LaunchBrowser, OpenPage, RunChecks, WaitFor, WebBuildOrSkip } from './lib/browser.mjs';
 import { ServeFolder } from './lib/server.mjs';
 import { FrameLog, PlayShortGame, TitlePicture } from './lib/game.mjs';
@@ -77,8 +77,10 @@ async function ApplySettings(log, text) {
 }
 
 const status = await RunChecks([
-  ['touch zones play, the Escape button ends the game', async () => {
+  ['touch zones play whatever keys are bound, the Escape button ends the game', async () => {
     const log = await OpenGame({ hasTouch: true });
+    // The zones hold actions, not keys: with neither arrow nor Space bound they still play.
+    await ApplySettings(log, '[keys]\nleft = A\nright = D\ndrop = Enter\n');
     await PlayShortGame(log, await TouchInput(log.page), 'touch', title);
   }],
   ...Object.entries(padLayouts).map(([name, layout]) => [`a pad plays: ${name}`, async () => {
