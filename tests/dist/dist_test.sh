@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The release packages of `make dist`, checked as a player would get them: dist_test.sh DIST VERSION
-# CASE with CASE deb (unpacked into a throw-away root), lintian (the Debian package's lint) or
-# windows_zip. Skips when the package is not there.
+# CASE with CASE deb (unpacked into a throw-away root), lintian (the Debian package's lint),
+# windows_zip or web_zip. Skips when the package is not there.
 set -euo pipefail
 dist=$1
 version=$2
@@ -23,6 +23,7 @@ skip() {
 
 deb=$dist/quenvel2_${version}_amd64.deb
 zip=$dist/quenvel2-$version-windows-x64.zip
+web_zip=$dist/quenvel2-$version-web.zip
 
 case $case_name in
   deb)
@@ -79,6 +80,23 @@ case $case_name in
     # The stripped program keeps its icon and version block and needs no library beside it.
     GAME_EXE=$work/$top/quenvel2.exe bash "$source_dir/tests/windows/icon_resource_test.sh" \
       "$source_dir/resources/quenvel2.ico" "$version" || fail "the zipped program lost its identity"
+    ;;
+  web_zip)
+    # The browser game's three files at the top, as a static host serves them: those of the web
+    # build that the web tests play, when it is there.
+    [[ -f $web_zip ]] || skip "no $web_zip; make dist makes it"
+    listed=$(unzip -Z1 "$web_zip" | sort)
+    [[ $listed == $'index.html\nquenvel2.js\nquenvel2.wasm' ]] || fail "the zip holds"$'\n'"$listed"
+    unzip -q "$web_zip" -d "$work"
+    [[ $(head -c 4 "$work/quenvel2.wasm" | od -An -c | tr -d ' ') == '\0asm' ]] ||
+      fail "quenvel2.wasm is no WebAssembly module"
+    grep -q '<canvas id="game"' "$work/index.html" || fail "index.html has no game canvas"
+    grep -q 'src="quenvel2.js"' "$work/index.html" || fail "index.html does not load quenvel2.js"
+    if [[ -d ${WEB_BUILD:-} ]]; then
+      for file in index.html quenvel2.js quenvel2.wasm; do
+        cmp -s "$work/$file" "$WEB_BUILD/$file" || fail "$file differs from the web build's"
+      done
+    fi
     ;;
   *) fail "unknown case $case_name" ;;
 esac
