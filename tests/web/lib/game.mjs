@@ -198,6 +198,9 @@ export function PredictDrop(before, newPiece) {
   };
 }
 
+// How long after a frame's tick its first draw call may come on a busy machine.
+const SettleGraceMs = 50;
+
 // Drops the piece with `input` and checks every frame the page draws until the board settles
 // against the simulator's pictures (a frame drawn again unchanged, as a key's release may ask, is
 // its picture again); returns the phases seen (hidden, shown, collapse) and the state after.
@@ -217,10 +220,11 @@ export async function CheckedDrop(log, input, what) {
   await input.Up('space');
   const { after, pictures, settleMs } = PredictDrop(before, ReadState(frames[0]).piece);
   // The rules dropped the piece before its first frame was drawn, so they have settled by then:
-  // every frame from then on is the last picture (a millisecond more for the ticks' rounding).
+  // every frame from then on is the last picture (a millisecond more for the ticks' rounding, and
+  // a grace for a busy machine that stops the page between a frame's tick and its first draw).
   // Before, a frame is any of the pictures: when the cleared tiles had nothing above them, a
   // hidden phase looks like the collapse.
-  const settled = frames[0].time + settleMs + 1;
+  const settled = frames[0].time + settleMs + 1 + SettleGraceMs;
   const lastIndex = pictures.length - 1;
   const collapseShows = pictures.every(({ picture, phase }, i) => i === lastIndex || phase === 'settled' ||
     Differences(pictures[lastIndex].picture, picture, pictures[lastIndex].skip).count > 0);

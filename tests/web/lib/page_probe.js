@@ -5,8 +5,10 @@
   window.__quenvel2Probe = probe;
 
   // A frame is every draw call of one task: its pixels are read once that task's script is done,
-  // before the browser shows it.
+  // before the browser shows it. Its time is that of its first draw call, which follows the tick
+  // its update read by a moment: reading the pixels back may take long on a busy machine.
   let frameOpen = false;
+  let frameDrawnAt = 0;
   function EndFrame(gl) {
     frameOpen = false;
     // From the start of the navigation, the page's time origin.
@@ -19,12 +21,13 @@
     const height = gl.drawingBufferHeight;
     const pixels = new Uint8Array(width * height * 4);
     gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-    probe.captures.push({ width, height, pixels, time: performance.now() });
+    probe.captures.push({ width, height, pixels, time: frameDrawnAt });
   }
   function Count(gl) {
     ++probe.drawCalls;
     if (!frameOpen) {
       frameOpen = true;
+      frameDrawnAt = performance.now();
       queueMicrotask(() => EndFrame(gl));
     }
   }
