@@ -31,6 +31,26 @@ mergeInto(LibraryManager.library, {
     begun: 0,
     texCoord: null,
 
+    SetCapability: function (capability, on) {
+      if (capability == 0x0DE1) {
+        FixedGl.textured = on;
+      } else if (capability != 0x0B10 && capability != 0x0B20) {
+        if (on) {
+          GLctx.enable(capability);
+        } else {
+          GLctx.disable(capability);
+        }
+      }
+    },
+
+    SetClientArray: function (array, on) {
+      if (array == 0x8074) {
+        FixedGl.vertexArray = on;
+      } else if (array == 0x8078) {
+        FixedGl.texCoordArray = on;
+      }
+    },
+
     Identity: function (matrix) {
       matrix.fill(0);
       matrix[0] = matrix[5] = matrix[10] = matrix[15] = 1;
@@ -200,40 +220,24 @@ mergeInto(LibraryManager.library, {
   // left off, as their hints are (the tests compare grid lines loosely for that reason).
   glEnable__deps: ['$FixedGl'],
   glEnable: function (capability) {
-    if (capability == 0x0DE1) {
-      FixedGl.textured = true;
-    } else if (capability != 0x0B10 && capability != 0x0B20) {
-      GLctx.enable(capability);
-    }
+    FixedGl.SetCapability(capability, true);
   },
 
   glDisable__deps: ['$FixedGl'],
   glDisable: function (capability) {
-    if (capability == 0x0DE1) {
-      FixedGl.textured = false;
-    } else if (capability != 0x0B10 && capability != 0x0B20) {
-      GLctx.disable(capability);
-    }
+    FixedGl.SetCapability(capability, false);
   },
 
   glHint: function () {},
 
   glEnableClientState__deps: ['$FixedGl'],
   glEnableClientState: function (array) {
-    if (array == 0x8074) {
-      FixedGl.vertexArray = true;
-    } else if (array == 0x8078) {
-      FixedGl.texCoordArray = true;
-    }
+    FixedGl.SetClientArray(array, true);
   },
 
   glDisableClientState__deps: ['$FixedGl'],
   glDisableClientState: function (array) {
-    if (array == 0x8074) {
-      FixedGl.vertexArray = false;
-    } else if (array == 0x8078) {
-      FixedGl.texCoordArray = false;
-    }
+    FixedGl.SetClientArray(array, false);
   },
 
   // The scene's arrays are two floats a vertex, tightly packed.
