@@ -88,12 +88,24 @@ pad_tap_until() {
 }
 
 # pad_push_until PAD X DESCRIPTION CHECK...: the left stick pushed to X until CHECK, then centred.
+# As with pad_hold_until, a push that came while the window had lost the focus is tried again: the
+# stick, held out of the centre across the focus's return, counts only once centred again.
 pad_push_until() {
-  local place=$1 x=$2 description=$3
+  local place=$1 x=$2 description=$3 attempt
   shift 3
-  pad "axis $place $AXIS_LEFT_X $x"
-  poll_for 20 "$@" || fail "the stick of pad $place at $x did not bring: $description"
-  pad "axis $place $AXIS_LEFT_X 0"
+  for attempt in 1 2 3; do
+    if [[ -n ${WINDOW:-} ]]; then
+      focus_window "$WINDOW" || true
+    fi
+    sleep 0.25
+    pad "axis $place $AXIS_LEFT_X $x"
+    if poll_for 20 "$@"; then
+      pad "axis $place $AXIS_LEFT_X 0"
+      return 0
+    fi
+    pad "axis $place $AXIS_LEFT_X 0"
+  done
+  fail "three pushes of pad $place's stick to $x did not bring: $description"
 }
 
 # pad_start_play PAD BUTTON: the button on the title starts a game whose piece would not score.

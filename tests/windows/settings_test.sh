@@ -62,7 +62,8 @@ start_game_with() {
 expect_status() {
   wait_for_game_end
   [[ $GAME_STATUS == "$1" ]] || fail "the game ended with status $GAME_STATUS, not $1"
-  display_mode_is 1024 768 || fail "the desktop was not given its 1024x768 mode back"
+  # On a busy machine the X server may show the mode given back a moment after the game is gone.
+  wait_until 10 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
   expect_work_directory_untouched
 }
 
