@@ -178,9 +178,18 @@ play_with_pads() {
   pad_push_until 0 20000 "the stick right again" piece_is "$one_right"
 
   # Keyboard and pad hold one Left between them: the pad's press and release while the key is
-  # down neither move the piece again nor let Left go.
-  xdotool keydown Left
-  poll_for 20 piece_is "$PIECE" || fail "a held keyboard Left did not move the piece back"
+  # down neither move the piece again nor let Left go. A Left that the game saw before the
+  # stick's centring still met the stick's move latched; it is pressed again, as press_until does.
+  local attempt held=no
+  for attempt in 1 2 3; do
+    xdotool sleep 0.25 keydown Left
+    if poll_for 20 piece_is "$PIECE"; then
+      held=yes
+      break
+    fi
+    xdotool keyup Left
+  done
+  [[ $held == yes ]] || fail "three presses of a held keyboard Left did not move the piece back"
   pad "press 0 $BUTTON_DPAD_LEFT"
   stays_for 1 "the piece in place under both Lefts" piece_is "$PIECE"
   pad "release 0 $BUTTON_DPAD_LEFT"
