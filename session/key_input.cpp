@@ -22,8 +22,6 @@ std::uint8_t actionWentDownAs[PhysicalKeyCount];
 // For each action, whether a key the platform does not name went down as it and has not gone up.
 bool unnamedKeyHolds[ActionCount];
 
-constexpr Key KeyF10 = static_cast<Key>(KeyF1 + 9);
-
 Action BoundAction(Key key) {
     return key > NoKey && key < KeyNameCount ? keyBindings.actionOf[key] : Action::None;
 }
@@ -104,6 +102,5 @@ bool KeyIsBound(Key key) {
 }
 
 bool SystemKeyReachesGame(Key key) {
-    const bool systemKey = key == KeyLeftAlt || key == KeyRightAlt || key == KeyF10;
-    return systemKey && KeyIsBound(key);
+    return IsSystemKey(key, false) && KeyIsBound(key);
 }

@@ -60,6 +60,12 @@ enum Key : int {
     KeyNameCount
 };
 
+// Whether Windows delivers the key as a system key (WM_SYSKEYDOWN and WM_SYSKEYUP): the Alt keys,
+// F10, and any key while Alt is held. The shells of the other platforms ask it of their keys.
+constexpr bool IsSystemKey(Key key, bool altHeld) {
+    return altHeld || key == KeyLeftAlt || key == KeyRightAlt || key == KeyF1 + 9;
+}
+
 // The key's name as the settings file and --list-keys write it ("Page Up", "Keypad 4"); "" for
 // NoKey and anything outside the table.
 std::string_view NameOfKey(Key key);

@@ -103,6 +103,5 @@ Key KeyOf(const SDL_Keysym& keysym) {
 }
 
 bool IsSystemKey(const SDL_Keysym& keysym) {
-    return (keysym.mod & KMOD_ALT) != 0 || keysym.sym == SDLK_LALT || keysym.sym == SDLK_RALT ||
-           keysym.sym == SDLK_F10;
+    return IsSystemKey(KeyOf(keysym), (keysym.mod & KMOD_ALT) != 0);
 }

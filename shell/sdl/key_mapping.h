@@ -11,5 +11,6 @@
 // Keypad End, ...) with it off.
 Key KeyOf(const SDL_Keysym& keysym);
 
-// Keys that Windows delivers as system keys: any key while Alt is held, Alt itself and F10.
+// Whether an SDL key event is of a key that Windows delivers as a system key (IsSystemKey of
+// session/key_names.h).
 bool IsSystemKey(const SDL_Keysym& keysym);

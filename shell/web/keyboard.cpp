@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr Key KeyF10 = static_cast<Key>(KeyF1 + 9);
 constexpr Key KeyF11 = static_cast<Key>(KeyF1 + 10);
 
 // F11, or Enter (main or keypad) with a plain Alt, as on the desktop: Alt with Ctrl, which is how
@@ -21,12 +20,6 @@ constexpr Key KeyF11 = static_cast<Key>(KeyF1 + 10);
 bool IsSwitchKeyPress(const EmscriptenKeyboardEvent& event, Key key) {
     const bool plainAlt = event.altKey && !event.ctrlKey;
     return key == KeyF11 || ((key == KeyEnter || key == KeyKeypadEnter) && plainAlt);
-}
-
-// The keys the desktop builds leave to the system (the Alt keys, F10, any key with Alt held) are
-// the browser's here, Alt+Left going back in the history, unless the settings bind them.
-bool IsSystemKey(const EmscriptenKeyboardEvent& event, Key key) {
-    return event.altKey || key == KeyLeftAlt || key == KeyRightAlt || key == KeyF10;
 }
 
 // True takes the key from the browser (preventDefault), for the keys the game used only: a key
@@ -40,7 +33,9 @@ EM_BOOL KeyChangedOnCanvas(int eventType, const EmscriptenKeyboardEvent* event, 
         }
         return EM_TRUE;
     }
-    if (down && IsSystemKey(*event, key) && !SystemKeyReachesGame(key)) {
+    // The keys the desktop builds leave to the system are the browser's here (Alt+Left goes back in
+    // the history), unless the settings bind them.
+    if (down && IsSystemKey(key, event->altKey) && !SystemKeyReachesGame(key)) {
         return EM_FALSE;
     }
     KeyboardKeyChanged(PhysicalKeyOfCode(event->code), key, down, ReadTick());
