@@ -8,6 +8,9 @@ mergeInto(LibraryManager.library, {
     // x, y, s, t of each vertex as the shader takes it, and of the glBegin batch as it was given.
     vertices: null,
     begunVertices: null,
+    // The first `count` vertices of `vertices` by count, made once each, so that a draw sends only
+    // what it draws and allocates nothing.
+    verticesSent: [],
     // A quad's corners as two triangles.
     quadCorners: [0, 1, 2, 0, 2, 3],
     buffer: null,
@@ -85,6 +88,7 @@ mergeInto(LibraryManager.library, {
     Start: function () {
       FixedGl.vertices = new Float32Array(FixedGl.mostVertices * 4);
       FixedGl.begunVertices = new Float32Array(FixedGl.mostVertices * 4);
+      FixedGl.verticesSent = [];
       FixedGl.projection = new Float32Array(16);
       FixedGl.modelView = new Float32Array(16);
       FixedGl.combined = new Float32Array(16);
@@ -147,7 +151,11 @@ mergeInto(LibraryManager.library, {
       GLctx.uniformMatrix4fv(FixedGl.projectionAt, false, FixedGl.combined);
       GLctx.uniform4fv(FixedGl.colorAt, FixedGl.color);
       GLctx.uniform1i(FixedGl.texturedAt, FixedGl.textured ? 1 : 0);
-      GLctx.bufferSubData(GLctx.ARRAY_BUFFER, 0, FixedGl.vertices);
+      var sent = FixedGl.verticesSent[count];
+      if (sent === undefined) {
+        sent = FixedGl.verticesSent[count] = FixedGl.vertices.subarray(0, count * 4);
+      }
+      GLctx.bufferSubData(GLctx.ARRAY_BUFFER, 0, sent);
       GLctx.drawArrays(mode, 0, count);
     },
 
