@@ -12,3 +12,4 @@ constexpr int VkEscape = 27;
 constexpr int VkSpace = 32;
 constexpr int VkLeft = 37;
 constexpr int VkRight = 39;
+constexpr int VkF1 = 112;

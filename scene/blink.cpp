@@ -8,6 +8,8 @@ namespace {
 constexpr int64_t BlinkPhaseMs = 200;
 constexpr int64_t TickWrap = int64_t{1} << 32;
 
+BlinkStyle chosenStyle = BlinkStyle::Classic;
+
 // During a blink the elapsed time is the time since the marking; on the game-over screen it goes
 // on from whatever wait the rules hold there. It is widened so that it cannot overflow.
 int64_t BlinkElapsed(TickMs now) {
@@ -15,6 +17,10 @@ int64_t BlinkElapsed(TickMs now) {
 }
 
 }  // namespace
+
+void UseBlinkStyle(BlinkStyle style) {
+    chosenStyle = style;
+}
 
 bool BlinkShows(TickMs now) {
     return BlinkElapsed(now) / BlinkPhaseMs % 2 != 0;

@@ -5,6 +5,12 @@
 
 #include "game/tick.h"
 
+// How marked tiles show while their group waits to clear: blinking, or one steady look.
+enum class BlinkStyle { Classic, Steady };
+
+// The style of the marks from now on; Classic until chosen.
+void UseBlinkStyle(BlinkStyle style);
+
 // Marked tiles blink in 200 ms phases over the second before the rules' deadline: hidden in the
 // even phases, shown in the odd ones.
 bool BlinkShows(TickMs now);

@@ -20,11 +20,17 @@ constexpr TileColors tileColors[HighestTileValue] = {
     {{{0.0f, 0.8f, 0.6f}, MakeTextColor(136, 170, 0)}, {0, 170, 136}},
 };
 
+TilePalette chosenPalette = TilePalette::Classic;
+
 bool IsTileValue(int value) {
     return value >= 1 && value <= HighestTileValue;
 }
 
 }  // namespace
+
+void UseTilePalette(TilePalette palette) {
+    chosenPalette = palette;
+}
 
 TileColor SelectTileColor(int value) {
     if (!IsTileValue(value)) {

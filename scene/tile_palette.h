@@ -26,6 +26,14 @@ struct TileColor {
     TextColor text;
 };
 
+// The two palettes a player can choose: today's colors, and one whose digits read clearly against
+// their fills and whose fills stay apart for colour-blind players too.
+enum class TilePalette { Classic, Clear };
+
+// The palette of every color below from now on; Classic until chosen. Chosen at start, before the
+// start-up build takes the tiles' colors.
+void UseTilePalette(TilePalette palette);
+
 // The value's GL and text colors, a lookup only; black and 0 outside 1 to 5.
 TileColor SelectTileColor(int value);
 

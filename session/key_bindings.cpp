@@ -11,6 +11,7 @@ KeyBindings DefaultKeyBindings() {
     bindings.actionOf[KeyKeypadRight] = Action::Right;
     bindings.actionOf[KeySpace] = Action::Drop;
     bindings.actionOf[KeyEscape] = Action::Quit;
+    bindings.actionOf[KeyF1] = Action::Help;
     return bindings;
 }
 
@@ -24,6 +25,8 @@ const char* NameOfAction(Action action) {
             return "drop";
         case Action::Quit:
             return "quit";
+        case Action::Help:
+            return "help";
         case Action::None:
             break;
     }
@@ -40,6 +43,8 @@ int CodeOfAction(Action action) {
             return VkSpace;
         case Action::Quit:
             return VkEscape;
+        case Action::Help:
+            return VkF1;
         case Action::None:
             break;
     }

@@ -19,7 +19,24 @@ constexpr const char* SwitchKeyProblem =
 
 constexpr const char* NeitherProblem = " is neither a [section] header nor name = value";
 
-enum class Section { None, Keys, Display, Unknown };
+enum class Section { None, Keys, Display, Game, Unknown };
+
+// A name outside [keys] chooses between two words.
+struct Choice {
+    const char* name;
+    Section section;
+    const char* first;
+    const char* second;
+};
+
+constexpr Choice Choices[] = {
+    {"fullscreen", Section::Display, "switch", "desktop"},
+    {"start", Section::Display, "fullscreen", "window"},
+    {"tiles", Section::Display, "classic", "clear"},
+    {"blink", Section::Display, "classic", "steady"},
+    {"best", Section::Game, "on", "off"},
+};
+constexpr int ChoiceCount = sizeof Choices / sizeof Choices[0];
 
 // A line of [keys] that sets an action: the first for its action.
 struct KeysLine {
@@ -31,10 +48,9 @@ struct KeysLine {
 struct FileReading {
     Section section = Section::None;
     std::vector<KeysLine> keysLines;
-    // The line that set each action, each [display] name; 0 for none yet.
+    // The line that set each action, each choice; 0 for none yet.
     int actionLine[ActionCount] = {};
-    int fullscreenLine = 0;
-    int startLine = 0;
+    int choiceLine[ChoiceCount] = {};
     std::vector<SettingsProblem> problems;
 
     void Note(int lineNumber, std::string what) {
@@ -42,8 +58,78 @@ struct FileReading {
     }
 };
 
+void ApplyChoice(int choice, bool isFirst, Settings& settings) {
+    switch (choice) {
+        case 0:
+            settings.fullscreenMode =
+                isFirst ? WindowMode::SwitchedFullscreen : WindowMode::DesktopFullscreen;
+            break;
+        case 1:
+            settings.startFullscreen = isFirst;
+            break;
+        case 2:
+            settings.tiles = isFirst ? TilePalette::Classic : TilePalette::Clear;
+            break;
+        case 3:
+            settings.blink = isFirst ? BlinkStyle::Classic : BlinkStyle::Steady;
+            break;
+        case 4:
+            settings.keepBestScore = isFirst;
+            break;
+        default:
+            break;
+    }
+}
+
+const char* SectionHeader(Section section) {
+    switch (section) {
+        case Section::Keys:
+            return "[keys]";
+        case Section::Display:
+            return "[display]";
+        case Section::Game:
+            return "[game]";
+        case Section::None:
+        case Section::Unknown:
+            break;
+    }
+    return "";
+}
+
+// The choice a name names, whatever its section; -1 for none.
+int FindChoice(std::string_view name) {
+    for (int choice = 0; choice < ChoiceCount; ++choice) {
+        if (SameWord(name, Choices[choice].name)) {
+            return choice;
+        }
+    }
+    return -1;
+}
+
+// "the names are fullscreen, start, tiles and blink", or "the only name is best".
+std::string NamesOfSection(Section section) {
+    std::string names;
+    int count = 0;
+    int last = -1;
+    for (int choice = 0; choice < ChoiceCount; ++choice) {
+        if (Choices[choice].section != section) {
+            continue;
+        }
+        if (last >= 0) {
+            names += (count > 0 ? ", " : "") + std::string(Choices[last].name);
+            ++count;
+        }
+        last = choice;
+    }
+    if (count == 0) {
+        return std::string("the only name is ") + Choices[last].name;
+    }
+    return "the names are " + names + " and " + Choices[last].name;
+}
+
 Action FindAction(std::string_view name) {
-    for (const Action action : {Action::Left, Action::Right, Action::Drop, Action::Quit}) {
+    for (const Action action :
+         {Action::Left, Action::Right, Action::Drop, Action::Quit, Action::Help}) {
         if (SameWord(name, NameOfAction(action))) {
             return action;
         }
@@ -95,10 +181,8 @@ const char* SectionOfName(std::string_view name) {
     if (FindAction(name) != Action::None) {
         return "[keys]";
     }
-    if (SameWord(name, "fullscreen") || SameWord(name, "start")) {
-        return "[display]";
-    }
-    return nullptr;
+    const int choice = FindChoice(name);
+    return choice < 0 ? nullptr : SectionHeader(Choices[choice].section);
 }
 
 // Fault mended: see docs/behaviour.md, "Settings problems are easy to read and to find".
@@ -120,8 +204,9 @@ void ReadKeysLine(FileReading& reading, int lineNumber, std::string_view name,
             reading.Note(lineNumber, MisplacedProblem(name, section, "[keys]"));
             return;
         }
-        reading.Note(lineNumber, "unknown name " + Quoted(name) +
-                                     " in [keys]; the actions are left, right, drop and quit");
+        reading.Note(lineNumber,
+                     "unknown name " + Quoted(name) +
+                         " in [keys]; the actions are left, right, drop, quit and help");
         return;
     }
     int& setOn = reading.actionLine[ActionIndex(action)];
@@ -133,44 +218,37 @@ void ReadKeysLine(FileReading& reading, int lineNumber, std::string_view name,
     reading.keysLines.push_back({lineNumber, action, value});
 }
 
-// One of [display]'s choices: true, with isFirst, for a value that is the first or the second word.
-bool ReadDisplayChoice(FileReading& reading, int lineNumber, int& setOn, std::string_view name,
-                       std::string_view value, const char* first, const char* second,
-                       bool& isFirst) {
-    if (setOn != 0) {
-        reading.Note(lineNumber, AlreadySetProblem(name, setOn));
-        return false;
+// A line of [display] or [game]: a name of its section's choices and one of the two words.
+void ReadChoiceLine(FileReading& reading, int lineNumber, std::string_view name,
+                    std::string_view value, Settings& settings) {
+    const int choice = FindChoice(name);
+    const char* here = SectionHeader(reading.section);
+    if (choice < 0 && FindAction(name) != Action::None) {
+        reading.Note(lineNumber, MisplacedProblem(name, "[keys]", here));
+        return;
     }
-    if (!SameWord(value, first) && !SameWord(value, second)) {
-        reading.Note(lineNumber, "unknown value " + Quoted(value) + " for " + std::string(name) +
-                                     "; the values are " + first + " and " + second);
-        return false;
+    if (choice < 0) {
+        reading.Note(lineNumber, "unknown name " + Quoted(name) + " in " + here + "; " +
+                                     NamesOfSection(reading.section));
+        return;
+    }
+    const Choice& chosen = Choices[choice];
+    if (chosen.section != reading.section) {
+        reading.Note(lineNumber, MisplacedProblem(name, SectionHeader(chosen.section), here));
+        return;
+    }
+    int& setOn = reading.choiceLine[choice];
+    if (setOn != 0) {
+        reading.Note(lineNumber, AlreadySetProblem(chosen.name, setOn));
+        return;
+    }
+    if (!SameWord(value, chosen.first) && !SameWord(value, chosen.second)) {
+        reading.Note(lineNumber, "unknown value " + Quoted(value) + " for " + chosen.name +
+                                     "; the values are " + chosen.first + " and " + chosen.second);
+        return;
     }
     setOn = lineNumber;
-    isFirst = SameWord(value, first);
-    return true;
-}
-
-void ReadDisplayLine(FileReading& reading, int lineNumber, std::string_view name,
-                     std::string_view value, Settings& settings) {
-    bool isFirst = false;
-    if (SameWord(name, "fullscreen")) {
-        if (ReadDisplayChoice(reading, lineNumber, reading.fullscreenLine, "fullscreen", value,
-                              "switch", "desktop", isFirst)) {
-            settings.fullscreenMode =
-                isFirst ? WindowMode::SwitchedFullscreen : WindowMode::DesktopFullscreen;
-        }
-    } else if (SameWord(name, "start")) {
-        if (ReadDisplayChoice(reading, lineNumber, reading.startLine, "start", value, "fullscreen",
-                              "window", isFirst)) {
-            settings.startFullscreen = isFirst;
-        }
-    } else if (const char* section = SectionOfName(name)) {
-        reading.Note(lineNumber, MisplacedProblem(name, section, "[display]"));
-    } else {
-        reading.Note(lineNumber, "unknown name " + Quoted(name) +
-                                     " in [display]; the names are fullscreen and start");
-    }
+    ApplyChoice(choice, SameWord(value, chosen.first), settings);
 }
 
 void ReadHeader(FileReading& reading, int lineNumber, std::string_view header) {
@@ -179,11 +257,13 @@ void ReadHeader(FileReading& reading, int lineNumber, std::string_view header) {
         reading.section = Section::Keys;
     } else if (SameWord(name, "display")) {
         reading.section = Section::Display;
+    } else if (SameWord(name, "game")) {
+        reading.section = Section::Game;
     } else {
         reading.section = Section::Unknown;
         reading.Note(lineNumber, "unknown section " + Quoted(header) +
-                                     "; the lines under it are ignored (the sections are [keys] "
-                                     "and [display])");
+                                     "; the lines under it are ignored (the sections are [keys], "
+                                     "[display] and [game])");
     }
 }
 
@@ -223,11 +303,12 @@ void ReadLine(FileReading& reading, int lineNumber, std::string_view line, Setti
             ReadKeysLine(reading, lineNumber, name, value);
             break;
         case Section::Display:
-            ReadDisplayLine(reading, lineNumber, name, value, settings);
+        case Section::Game:
+            ReadChoiceLine(reading, lineNumber, name, value, settings);
             break;
         case Section::None: {
             std::string what =
-                Quoted(content) + " comes before any [keys] or [display]; it is ignored";
+                Quoted(content) + " comes before any [keys], [display] or [game]; it is ignored";
             if (const char* section = SectionOfName(name)) {
                 what += " (" + Quoted(name) + " belongs in " + section + ")";
             }
@@ -297,6 +378,22 @@ void GiveBackFreeKeys(FileReading& reading, const KeysLine& line, const KeyBindi
     }
 }
 
+// Help came after the other actions: a key of its defaults that a line names for another action
+// goes to that action, so that a file written before help binds what it always bound.
+void FreeHelpKeysOfLines(const FileReading& reading, KeyBindings& keys) {
+    for (const KeysLine& line : reading.keysLines) {
+        std::string_view rest = line.keyList;
+        bool more = true;
+        std::string_view item;
+        while (NextListItem(rest, more, item)) {
+            const Key key = BindableKey(item);
+            if (key != NoKey && keys.actionOf[key] == Action::Help) {
+                keys.actionOf[key] = Action::None;
+            }
+        }
+    }
+}
+
 // The actions the file names with a key lose their keys; then each line in turn binds its keys
 // that are still free; an action left with no key gets back those of its own keys that are free.
 void ResolveKeys(FileReading& reading, KeyBindings& keys) {
@@ -310,6 +407,7 @@ void ResolveKeys(FileReading& reading, KeyBindings& keys) {
             action = Action::None;
         }
     }
+    FreeHelpKeysOfLines(reading, keys);
     int boundOn[KeyNameCount] = {};
     for (const KeysLine& line : reading.keysLines) {
         BindListedKeys(reading, line, keys, boundOn);
@@ -322,7 +420,12 @@ void ResolveKeys(FileReading& reading, KeyBindings& keys) {
 }  // namespace
 
 Settings DefaultSettings() {
-    return {DefaultKeyBindings(), WindowMode::SwitchedFullscreen, true};
+    return {DefaultKeyBindings(),
+            WindowMode::SwitchedFullscreen,
+            true,
+            TilePalette::Classic,
+            BlinkStyle::Classic,
+            false};
 }
 
 void ReadSettingsText(std::string_view text, Settings& settings,

@@ -1,5 +1,6 @@
-// The player's settings, read from the settings file at start: the keys and how the game takes the
-// screen. Whatever the file leaves out or gets wrong keeps its default.
+// The player's settings, read from the settings file at start: the keys, how the game takes the
+// screen and draws its tiles, and whether it keeps the best score. Whatever the file leaves out or
+// gets wrong keeps its default.
 #pragma once
 
 #include <cstdio>
@@ -7,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "scene/blink.h"
+#include "scene/tile_palette.h"
 #include "session/key_bindings.h"
 #include "session/window_mode.h"
 
@@ -18,6 +21,10 @@ struct Settings {
     // SwitchedFullscreen or DesktopFullscreen: what fullscreen means for this player.
     WindowMode fullscreenMode;
     bool startFullscreen;
+    TilePalette tiles;
+    BlinkStyle blink;
+    // Whether the game keeps the player's best score and shows it after a game.
+    bool keepBestScore;
 };
 
 // No file: exactly the game without settings.

@@ -26,6 +26,9 @@ bool ReadStartSettings(const CommandLine& commandLine, const char* defaultSettin
 int CheckSettings(const CommandLine& commandLine, const char* defaultSettingsPath, std::FILE* out,
                   std::FILE* err);
 
-// Gives the keyboard the settings' keys and runs the passes as the settings start them and take the
-// screen; returns RunGamePasses's exit status.
+// Gives the scene the palette and the style of the marks that the settings choose.
+void UseSceneSettings(const Settings& settings);
+
+// Gives the keyboard the settings' keys and the scene its settings, then runs the passes as the
+// settings start them and take the screen; returns RunGamePasses's exit status.
 int PlayWithSettings(const Settings& settings);

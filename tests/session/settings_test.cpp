@@ -73,23 +73,44 @@ TEST(KeyNames, APlayersNameIsFoundWhateverItsCaseAndSpaces) {
     }
 }
 
-// The settings as a line: each action's keys in the order of the key names, then the display.
+// The action's keys in the order of the key names.
+std::string KeysOf(const Settings& settings, Action action) {
+    std::string text;
+    const char* separator = "";
+    for (int key = 0; key < KeyNameCount; ++key) {
+        if (settings.keys.actionOf[key] == action) {
+            text += separator + std::string(NameOfKey(static_cast<Key>(key)));
+            separator = ", ";
+        }
+    }
+    return text;
+}
+
+// The settings as a line: each action's keys, then the display; help and the choices of the tiles,
+// the marks and the best score only where they are not the defaults.
 std::string Describe(const Settings& settings) {
     std::string text;
     for (const Action action : {Action::Left, Action::Right, Action::Drop, Action::Quit}) {
-        text += std::string(text.empty() ? "" : " | ") + NameOfAction(action) + " =";
-        const char* separator = " ";
-        for (int key = 0; key < KeyNameCount; ++key) {
-            if (settings.keys.actionOf[key] == action) {
-                text += separator + std::string(NameOfKey(static_cast<Key>(key)));
-                separator = ", ";
-            }
-        }
+        text += std::string(text.empty() ? "" : " | ") + NameOfAction(action) + " = " +
+                KeysOf(settings, action);
+    }
+    const std::string helpKeys = KeysOf(settings, Action::Help);
+    if (helpKeys != "F1") {
+        text += " | help = " + helpKeys;
     }
     text += settings.fullscreenMode == WindowMode::SwitchedFullscreen  ? " | fullscreen = switch"
             : settings.fullscreenMode == WindowMode::DesktopFullscreen ? " | fullscreen = desktop"
                                                                        : " | fullscreen = window?";
     text += settings.startFullscreen ? " | start = fullscreen" : " | start = window";
+    if (settings.tiles == TilePalette::Clear) {
+        text += " | tiles = clear";
+    }
+    if (settings.blink == BlinkStyle::Steady) {
+        text += " | blink = steady";
+    }
+    if (settings.keepBestScore) {
+        text += " | best = on";
+    }
     return text;
 }
 
@@ -130,6 +151,34 @@ TEST(SettingsText, EachFileGivesItsSettingsAndItsProblemLines) {
     const std::string longLine = "left = A" + std::string(1000 - 8, ' ');
     const TextCase cases[] = {
         {"an empty file", "", Defaults, {}},
+        {"the tiles, the marks and the best score chosen",
+         "[display]\nTiles = Clear\nblink = steady\n[game]\nbest = on\n",
+         std::string(Defaults) + " | tiles = clear | blink = steady | best = on",
+         {}},
+        {"the other words of each choice, and a choice in the wrong section",
+         "[display]\ntiles = classic\nblink = classic\nbest = on\n[game]\nbest = off\n"
+         "tiles = clear\nbest = on\nsound = on\n",
+         Defaults,
+         {"settings.ini:4: 'best' belongs in [game], not [display]; this line is ignored",
+          "settings.ini:7: 'tiles' belongs in [display], not [game]; this line is ignored",
+          "settings.ini:8: best was set on line 6 already; this line is ignored",
+          "settings.ini:9: unknown name 'sound' in [game]; the only name is best"}},
+        {"unknown words for the new choices",
+         "[display]\ntiles = pastel\nblink = off\n[game]\nbest = yes\n",
+         Defaults,
+         {"settings.ini:2: unknown value 'pastel' for tiles; the values are classic and clear",
+          "settings.ini:3: unknown value 'off' for blink; the values are classic and steady",
+          "settings.ini:5: unknown value 'yes' for best; the values are on and off"}},
+        {"F1 bound to another action leaves help without a key; help bound elsewhere frees F1",
+         "[keys]\nquit = Escape, F1\n",
+         "left = Left, Keypad Left | right = Right, Keypad Right | drop = Space | "
+         "quit = F1, Escape | help =  | fullscreen = switch | start = fullscreen",
+         {}},
+        {"help on another key",
+         "[keys]\nhelp = H\ndrop = Space, F1\n",
+         "left = Left, Keypad Left | right = Right, Keypad Right | drop = F1, Space | "
+         "quit = Escape | help = H | fullscreen = switch | start = fullscreen",
+         {}},
         {"the example file",
          ExampleFile,
          "left = A, Left, Keypad 4 | right = D, Right, Keypad 6 | drop = Down, Space | "
@@ -166,13 +215,14 @@ TEST(SettingsText, EachFileGivesItsSettingsAndItsProblemLines) {
          "left = A | right = Right, Keypad Right | drop = Space | quit = Escape | "
          "fullscreen = switch | start = fullscreen",
          {"settings.ini:1: unknown section '[sound]'; the lines under it are ignored (the "
-          "sections are [keys] and [display])"}},
+          "sections are [keys], [display] and [game])"}},
         {"unknown names and values",
          "[keys]\njump = A\n[display]\nvsync = on\nfullscreen = maybe\nstart =\n",
          Defaults,
-         {"settings.ini:2: unknown name 'jump' in [keys]; the actions are left, right, drop and "
-          "quit",
-          "settings.ini:4: unknown name 'vsync' in [display]; the names are fullscreen and start",
+         {"settings.ini:2: unknown name 'jump' in [keys]; the actions are left, right, drop, "
+          "quit and help",
+          "settings.ini:4: unknown name 'vsync' in [display]; the names are fullscreen, start, "
+          "tiles and blink",
           "settings.ini:5: unknown value 'maybe' for fullscreen; the values are switch and "
           "desktop",
           "settings.ini:6: unknown value '' for start; the values are fullscreen and window"}},
@@ -250,28 +300,30 @@ TEST(SettingsText, EachFileGivesItsSettingsAndItsProblemLines) {
          {"settings.ini:3: 'Space' is bound to drop by default; it stays so"}},
         {"an action whose keys are all taken",
          "[keys]\nright = Left, Keypad Left\nleft = Escape\n",
-         "left = | right = Left, Keypad Left | drop = Space | quit = Escape | "
+         "left =  | right = Left, Keypad Left | drop = Space | quit = Escape | "
          "fullscreen = switch | start = fullscreen",
          {"settings.ini:3: 'Escape' is bound to quit by default; it stays so",
           "settings.ini:3: left has no key: its own keys are bound to other actions"}},
         {"lines that are neither a header nor a setting, or before any header",
          "left = A\n[keys]\njust words\n[keys\n= A\n[]\nquit = Q\n",
          Defaults,
-         {"settings.ini:1: 'left = A' comes before any [keys] or [display]; it is ignored ('left' "
+         {"settings.ini:1: 'left = A' comes before any [keys], [display] or [game]; it is ignored "
+          "('left' "
           "belongs in [keys])",
           "settings.ini:3: 'just words' is neither a [section] header nor name = value",
           "settings.ini:4: '[keys' is neither a [section] header nor name = value",
           "settings.ini:5: '= A' is neither a [section] header nor name = value",
           "settings.ini:6: unknown section '[]'; the lines under it are ignored (the sections "
-          "are [keys] and [display])"}},
+          "are [keys], [display] and [game])"}},
         {"a name of the other section, and one of none before any section",
          "Start = window\njump = up\n[keys]\nstart = window\nFullscreen = desktop\nleft = A\n"
          "[display]\nQUIT = Q\nstart = window\n",
          "left = A | right = Right, Keypad Right | drop = Space | quit = Escape | "
          "fullscreen = switch | start = window",
-         {"settings.ini:1: 'Start = window' comes before any [keys] or [display]; it is ignored "
+         {"settings.ini:1: 'Start = window' comes before any [keys], [display] or [game]; it is "
+          "ignored "
           "('Start' belongs in [display])",
-          "settings.ini:2: 'jump = up' comes before any [keys] or [display]; it is ignored",
+          "settings.ini:2: 'jump = up' comes before any [keys], [display] or [game]; it is ignored",
           "settings.ini:4: 'start' belongs in [display], not [keys]; this line is ignored",
           "settings.ini:5: 'Fullscreen' belongs in [display], not [keys]; this line is ignored",
           "settings.ini:8: 'QUIT' belongs in [keys], not [display]; this line is ignored"}},

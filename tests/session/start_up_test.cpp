@@ -194,7 +194,7 @@ TEST_F(StartUpTest, CheckingTheSettingsPrintsEveryProblemOfTheFileTheGameWouldRe
     for (int line = 2; line <= 26; ++line) {
         manyLines +=
             many + ":" + std::to_string(line) +
-            ": unknown name 'jump' in [keys]; the actions are left, right, drop and quit\n";
+            ": unknown name 'jump' in [keys]; the actions are left, right, drop, quit and help\n";
     }
     const std::string good = WriteFile("good.ini", DesktopWindowText);
     const std::string missing = folder + "/missing.ini";

@@ -95,7 +95,7 @@ bad=$run/bad.ini
   done
 } >"$bad"
 problem_line() {
-  echo "$bad:$1: unknown name 'jump$1' in [keys]; the actions are left, right, drop and quit"
+  echo "$bad:$1: unknown name 'jump$1' in [keys]; the actions are left, right, drop, quit and help"
 }
 
 # check_settings STATUS OUT ARGUMENTS...: --check-settings with the arguments ends with STATUS,

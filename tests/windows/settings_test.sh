@@ -260,7 +260,7 @@ many_bad_lines() {
   for ((line = 2; line <= $1 + 1; ++line)); do
     lines+=("jump$line = A")
     ((line > 21)) ||
-      expected+=$'\n'"line $line: unknown name 'jump$line' in [keys]; the actions are left, right, drop and quit"
+      expected+=$'\n'"line $line: unknown name 'jump$line' in [keys]; the actions are left, right, drop, quit and help"
   done
   expected+=$'\n'"... and $(($1 - 20)) more problems"
   write_settings "${lines[@]}"
@@ -414,7 +414,7 @@ printed() {
   write_settings '[keys]' 'start = window' 'jump = A'
   local problems
   problems="$(settings_name):2: 'start' belongs in [display], not [keys]; this line is ignored
-$(settings_name):3: unknown name 'jump' in [keys]; the actions are left, right, drop and quit"
+$(settings_name):3: unknown name 'jump' in [keys]; the actions are left, right, drop, quit and help"
   expect_checked 1 "$problems"
 
   # Into the console the game was started from; a name that is not ASCII shows as it is.
