@@ -18,6 +18,9 @@ GameState gameState;
 bool spaceHeld;
 bool escapeHeld;
 bool moveLatched;
+bool helpHeld;
+unsigned helpKeysHeldOver;
+unsigned helpKeysPressed;
 const int* keys;
 bool quitRequested;
 

@@ -1,12 +1,58 @@
-// The frame update: key latches, game states, moves with wrap-around, drops and the end of a blink.
+// The frame update: key latches, game states and the help screen, moves with wrap-around, drops and
+// the end of a blink.
 #include <cstdlib>
+#include <iterator>
 
 #include "game/rules.h"
 
 namespace {
 
+// The codes of the game's keys; bit i of the help screen's key sets stands for GameKeyCodes[i].
+constexpr int GameKeyCodes[] = {VkLeft, VkRight, VkSpace, VkEscape, VkF1};
+
 bool KeyDown(int code) {
     return keys[code] != 0;
+}
+
+unsigned GameKeysDown() {
+    unsigned down = 0;
+    for (unsigned bit = 0; bit < std::size(GameKeyCodes); ++bit) {
+        down |= KeyDown(GameKeyCodes[bit]) ? 1u << bit : 0u;
+    }
+    return down;
+}
+
+// True when the update opened the help or found it showing: such an update does nothing else.
+bool UpdateHelp() {
+    if (gameState == StateHelp) {
+        const unsigned down = GameKeysDown();
+        helpKeysHeldOver &= down;
+        const bool released = (helpKeysPressed & ~down) != 0;
+        helpKeysPressed = down & ~helpKeysHeldOver;
+        if (released) {
+            gameState = StateTitle;
+            // The key just released is up in the latches, so the title cannot take its release
+            // for a start or a quit.
+            spaceHeld = KeyDown(VkSpace);
+            escapeHeld = KeyDown(VkEscape);
+            helpHeld = KeyDown(VkF1);
+        }
+        return true;
+    }
+    const bool pressed = KeyDown(VkF1) && !helpHeld;
+    helpHeld = KeyDown(VkF1);
+    if (!pressed || gameState != StateTitle) {
+        return false;
+    }
+    gameState = StateHelp;
+    helpKeysHeldOver = GameKeysDown();
+    helpKeysPressed = 0;
+    return true;
+}
+
+bool HelpUpdateIsDue() {
+    const unsigned down = GameKeysDown();
+    return (helpKeysHeldOver & ~down) != 0 || (down & ~helpKeysHeldOver) != helpKeysPressed;
 }
 
 // True when the release asks to quit.
@@ -98,9 +144,15 @@ void ReleaseKeyLatches() {
     spaceHeld = false;
     escapeHeld = false;
     moveLatched = false;
+    helpHeld = false;
+    helpKeysHeldOver = 0;
+    helpKeysPressed = 0;
 }
 
 void UpdateGame(TickMs now) {
+    if (UpdateHelp()) {
+        return;
+    }
     // The update that asks to quit does nothing else, as when it ended the program.
     if (UpdateEscape(now)) {
         return;
@@ -122,8 +174,12 @@ void UpdateGame(TickMs now) {
 }
 
 bool UpdateIsDue(TickMs now) {
+    // The title's latches wait while the help shows.
+    if (gameState == StateHelp) {
+        return HelpUpdateIsDue();
+    }
     const bool space = KeyDown(VkSpace);
-    if (KeyDown(VkEscape) != escapeHeld || space != spaceHeld) {
+    if (KeyDown(VkEscape) != escapeHeld || space != spaceHeld || KeyDown(VkF1) != helpHeld) {
         return true;
     }
     if (gameState != StatePlaying) {

@@ -18,7 +18,14 @@ using TileValue = int;
 using Board = TileValue[BoardCells];
 using ClearMarks = bool[BoardCells];
 
-enum GameState : int { StatePlaying = 0, StateGameOver = 1, StateTitle = 2 };
+// StateHelp is the help screen: the how-to-play picture in place of the title. F1 going down while
+// the title shows opens it (a press held over from play or the game-over screen does not). While
+// it shows, the release of any key of the game (Left, Right, Space, Escape, F1) that went down
+// while it showed returns to the title and does nothing else; the keys held when it opened, F1
+// among them, are let go of without closing it. The title's latches then start from the keys as
+// they are, so the release that closed it neither starts a game nor asks to quit. In play and on
+// the game-over screen F1 does nothing.
+enum GameState : int { StatePlaying = 0, StateGameOver = 1, StateTitle = 2, StateHelp = 3 };
 
 // Where the next block of the piece lies relative to this one.
 enum Link : int { LinkDown = 0, LinkLeft = 1, LinkRight = 2 };
@@ -55,6 +62,12 @@ extern GameState gameState;
 extern bool spaceHeld;
 extern bool escapeHeld;
 extern bool moveLatched;
+// F1 seen held, so that only its press opens the help.
+extern bool helpHeld;
+// While the help shows, as bits of the game's keys: those held when it opened that have not gone up
+// since, and those that went down while it showed and are still down.
+extern unsigned helpKeysHeldOver;
+extern unsigned helpKeysPressed;
 extern const int* keys;
 // Escape released on the title asks to quit; whoever runs the rules answers it (the desktop games
 // end with status 1). Cleared only by InitializeRules.
@@ -77,7 +90,8 @@ void InitializeRules(TickMs seed);
 void ReleaseKeyLatches();
 void UpdateGame(TickMs now);
 // True when an update at `now` with the keys as they are would change the rules' state: a latch
-// that waits for its key, a move key held with nothing latched, a blink whose deadline has passed.
+// that waits for its key, a move key held with nothing latched, a blink whose deadline has passed,
+// a key of the help screen that went up or down.
 // Between such moments and the key changes, updates change nothing.
 bool UpdateIsDue(TickMs now);
 void StartNewGame();

@@ -15,6 +15,7 @@ unsigned int scoreTexture;
 unsigned int gameOverTexture;
 unsigned int messageTexture;
 unsigned int titleTexture;
+unsigned int helpTexture;
 
 namespace {
 
@@ -174,6 +175,11 @@ void DrawScene(TickMs now) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (gameState == StateTitle) {
         DrawTexturedQuad(titleTexture, 192, 176, 448, 304);
+        return;
+    }
+    // The 512 by 256 picture at its own size in the middle of the scene.
+    if (gameState == StateHelp) {
+        DrawTexturedQuad(helpTexture, 64, 112, 576, 368);
         return;
     }
     if (gameState != StatePlaying && gameState != StateGameOver) {

@@ -12,10 +12,11 @@ extern unsigned int scoreTexture;
 extern unsigned int gameOverTexture;
 extern unsigned int messageTexture;
 extern unsigned int titleTexture;
+extern unsigned int helpTexture;
 
 void InitializeScene();
-// One frame: the title, or the grid, every tile of the piece and board (marked ones by the blink),
-// the score label and, after a game, the game-over picture and message.
+// One frame: the title, the help's picture alone, or the grid, every tile of the piece and board
+// (marked ones by the blink), the score label and, after a game, the game-over picture and message.
 void DrawScene(TickMs now);
 // One whole texture on a rectangle of the scene, in white.
 void DrawTexturedQuad(unsigned int texture, float x0, float y0, float x1, float y1);

@@ -18,6 +18,7 @@ constexpr int ScorePrefixLength = sizeof ScorePrefix - 1;
 constexpr char GameOverMessage[] = "Congratulations!";
 constexpr uint16_t GameOverPictureId = 101;
 constexpr uint16_t TitlePictureId = 102;
+constexpr uint16_t HelpPictureId = 103;
 // Near black: pure black glyph pixels would be keyed out with the untouched background.
 constexpr TextColor DigitColor = MakeTextColor(1, 0, 0);
 constexpr TextColor MessageColor = MakeTextColor(255, 0, 0);
@@ -28,6 +29,7 @@ TextureCanvas tileCanvas[HighestTileValue];
 TextureCanvas messageLabel;
 TextureCanvas gameOverPicture;
 TextureCanvas titlePicture;
+TextureCanvas helpPicture;
 TextBlock textBlock;
 // "Score: " and room for any int; the number is rewritten in place.
 char scoreText[ScorePrefixLength + DecimalTextCapacity] = "Score: ";
@@ -58,6 +60,7 @@ void DeletePreviousTextures() {
     DeleteTexture(gameOverTexture);
     DeleteTexture(messageTexture);
     DeleteTexture(titleTexture);
+    DeleteTexture(helpTexture);
 }
 
 // The canvases go before the fonts they draw with.
@@ -69,6 +72,7 @@ void ReleasePreviousBuild() {
     ReleaseCanvas(messageLabel);
     ReleaseCanvas(gameOverPicture);
     ReleaseCanvas(titlePicture);
+    ReleaseCanvas(helpPicture);
     ReleaseSharedFonts();
     DeletePreviousTextures();
 }
@@ -117,7 +121,8 @@ bool BuildAssets(KeyState& keyState) {
     if (!messageLabel.CreateBlank(256, 16)) {
         return false;
     }
-    if (!titlePicture.LoadResourcePicture(TitlePictureId)) {
+    if (!titlePicture.LoadResourcePicture(TitlePictureId) ||
+        !helpPicture.LoadResourcePicture(HelpPictureId)) {
         return false;
     }
     FillCanvas(messageLabel, 255, 255, 255);
@@ -128,6 +133,7 @@ bool BuildAssets(KeyState& keyState) {
     messageTexture = UploadTexture(messageLabel);
     gameOverTexture = UploadTexture(gameOverPicture);
     titleTexture = UploadTexture(titlePicture);
+    helpTexture = UploadTexture(helpPicture);
     return true;
 }
 
@@ -146,8 +152,8 @@ bool RebuildKeepingGame(KeyState& keyState) {
         return false;
     }
     ReleaseKeyLatches();
-    // The new labels are blank; the title shows neither of them.
-    if (gameState != StateTitle) {
+    // The new labels are blank; the title and the help show neither of them.
+    if (gameState == StatePlaying || gameState == StateGameOver) {
         RefreshScoreLabel();
     }
     if (gameState == StateGameOver) {

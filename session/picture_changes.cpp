@@ -10,7 +10,7 @@ uint32_t MsToNextChange(TickMs now) {
     if (UpdateIsDue(now)) {
         return 0;
     }
-    if (gameState == StateTitle) {
+    if (gameState == StateTitle || gameState == StateHelp) {
         return NoChangeDue;
     }
     uint32_t ms = NoChangeDue;

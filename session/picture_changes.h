@@ -10,5 +10,6 @@
 constexpr uint32_t NoChangeDue = UINT32_MAX;
 
 // Milliseconds from now until the picture or the rules' state next changes by itself: 0 when an
-// update is due now (UpdateIsDue), NoChangeDue on the title and while the piece hangs.
+// update is due now (UpdateIsDue), NoChangeDue on the title, on the help screen and while the
+// piece hangs.
 uint32_t MsToNextChange(TickMs now);

@@ -31,6 +31,8 @@ const char* StateName(GameState state) {
             return "gameover";
         case StateTitle:
             return "title";
+        case StateHelp:
+            return "help";
     }
     return "unknown";
 }
@@ -52,7 +54,7 @@ struct KeyName {
     int code;
 };
 constexpr KeyName keyNames[] = {
-    {"left", VkLeft}, {"right", VkRight}, {"space", VkSpace}, {"escape", VkEscape}};
+    {"left", VkLeft}, {"right", VkRight}, {"space", VkSpace}, {"escape", VkEscape}, {"f1", VkF1}};
 
 void PrintFrame(int frameNumber, TickMs now, const std::string& keysText) {
     std::printf("frame %d at %u keys %s\n", frameNumber, now,
@@ -233,12 +235,13 @@ bool RunScript(std::istream& script) {
         } else if (command == "state") {
             std::string name;
             words >> name;
-            if (name == "title" || name == "playing" || name == "gameover") {
-                gameState = name == "title"     ? StateTitle
-                            : name == "playing" ? StatePlaying
-                                                : StateGameOver;
+            if (name == "title" || name == "playing" || name == "gameover" || name == "help") {
+                gameState = name == "title"      ? StateTitle
+                            : name == "playing"  ? StatePlaying
+                            : name == "gameover" ? StateGameOver
+                                                 : StateHelp;
             } else {
-                return Fail(lineNumber, "expected: state title|playing|gameover");
+                return Fail(lineNumber, "expected: state title|playing|gameover|help");
             }
         } else if (command == "score") {
             if (!(words >> score)) {

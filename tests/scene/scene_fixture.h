@@ -78,6 +78,7 @@ protected:
         gameOverTexture = 0;
         messageTexture = 0;
         titleTexture = 0;
+        helpTexture = 0;
     }
 
     // A texture of width by height texels, RGBA bytes, first row at the bottom; sampled nearest,

@@ -202,6 +202,7 @@ struct UntexturedCase {
 
 constexpr UntexturedCase untexturedCases[] = {
     {"title", StateTitle},
+    {"help", StateHelp},
     {"playing", StatePlaying},
     {"game over", StateGameOver},
 };

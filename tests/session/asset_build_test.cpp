@@ -39,6 +39,7 @@ TEST_F(AssetBuildTest, BuildsEveryTextureAtItsSizeAndGoesToTheTitle) {
         {scoreTexture, 128, 16},   {tileTexture[0], 64, 64},   {tileTexture[1], 64, 64},
         {tileTexture[2], 64, 64},  {tileTexture[3], 64, 64},   {tileTexture[4], 64, 64},
         {messageTexture, 256, 16}, {gameOverTexture, 256, 64}, {titleTexture, 256, 128},
+        {helpTexture, 512, 256},
     };
     for (const TextureSize& size : sizes) {
         ASSERT_TRUE(glIsTexture(size.name));
@@ -46,7 +47,7 @@ TEST_F(AssetBuildTest, BuildsEveryTextureAtItsSizeAndGoesToTheTitle) {
         EXPECT_EQ(image.width, size.width);
         EXPECT_EQ(image.height, size.height);
     }
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), 10);
     // The labels stay blank white until a game starts or ends.
     EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes));
     EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes));
@@ -189,7 +190,7 @@ TEST_F(AssetBuildTest, ABuildInTheSameContextReplacesTheTexturesOfTheLastOne) {
     ASSERT_TRUE(InitializeGame(keyState, 1));
     ASSERT_TRUE(InitializeGame(keyState, 2));
     ASSERT_TRUE(InitializeGame(keyState, 3));
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), 10);
 }
 
 TEST_F(AssetBuildTest, ADisplayToggleRebuildsEverythingInTheNewContext) {
@@ -198,7 +199,7 @@ TEST_F(AssetBuildTest, ADisplayToggleRebuildsEverythingInTheNewContext) {
     ASSERT_TRUE(CreateOffscreenContext());
     ASSERT_TRUE(InitializeGame(keyState, 2));
     EXPECT_EQ(gameState, StateTitle);
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), 10);
     EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes)) << "the score label is blank again";
     EXPECT_EQ(ReadTexture(titleTexture).width, 256);
 }
@@ -223,7 +224,7 @@ TEST_F(AssetBuildTest, ASwitchKeepingTheGameKeepsTheRulesAndRedrawsTheScore) {
     EXPECT_TRUE(clearing && clearMarks[CellIndex(9, 4)]) << "the blink goes on";
     EXPECT_EQ(deadline, (Deadline{3321, 1000}));
     EXPECT_FALSE(spaceHeld || escapeHeld || moveLatched) << "the latches are released";
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), 10);
     EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 17"));
     EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes)) << "no game has ended";
 }
@@ -249,6 +250,18 @@ TEST_F(AssetBuildTest, ASwitchKeepingTheTitleStaysOnTheTitle) {
     EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes));
 }
 
+TEST_F(AssetBuildTest, ASwitchKeepingTheHelpKeepsShowingIt) {
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+    keyState[VkF1] = 1;
+    UpdateGame(100);
+    ASSERT_EQ(gameState, StateHelp);
+    ASSERT_TRUE(CreateOffscreenContext());
+    ASSERT_TRUE(RebuildKeepingGame(keyState));
+    EXPECT_EQ(gameState, StateHelp);
+    EXPECT_EQ(ReadTexture(helpTexture).width, 512);
+    EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes)) << "the help shows no score";
+}
+
 TEST_F(AssetBuildTest, ManyDisplayTogglesKeepTheOpenFilesFlat) {
     const auto openFiles = [] {
         int count = 0;
@@ -265,7 +278,7 @@ TEST_F(AssetBuildTest, ManyDisplayTogglesKeepTheOpenFilesFlat) {
         ASSERT_TRUE(InitializeGame(keyState, toggle));
     }
     EXPECT_EQ(openFiles(), afterFirstBuild);
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), 10);
 }
 
 TEST_F(AssetBuildTest, AFileAndALinkNamedTempInTheWorkingDirectoryAreLeftAlone) {
@@ -317,7 +330,7 @@ TEST_F(AssetBuildTest, TheBuildWorksWhateverTheTemporaryDirectoryIs) {
         ASSERT_TRUE(InitializeGame(keyState, 2));
         EXPECT_NE(gameOverTexture, 0u);
         EXPECT_NE(titleTexture, 0u);
-        EXPECT_EQ(LiveTextures(), 9);
+        EXPECT_EQ(LiveTextures(), 10);
     }
     EXPECT_TRUE(fresh.IsEmpty());
     EXPECT_EQ(ReadWholeFile(aFile), "the player's notes");

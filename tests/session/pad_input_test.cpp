@@ -1,6 +1,6 @@
 // The gamepads as a source of keys: merged with the keyboard and with each other, the stick's
 // hysteresis, removal, focus, a stick held through a release, and the rules seeing a pad as they
-// see the keys.
+// see the keys, the help screen included.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -255,6 +255,19 @@ TEST_F(PadInputTest, TheRulesSeeAPadAsTheKeyboard) {
     PadButtonChanged(9, PadButton::South, true, 2210);
     PadButtonChanged(9, PadButton::South, false, 2220);
     EXPECT_EQ(std::vector<TileValue>(std::begin(board), std::end(board)), boardBefore);
+}
+
+// F1 on the keyboard opens the help; the pad's Back, which goes down as Escape, leaves it at its
+// release and the game stays on the title.
+TEST_F(PadInputTest, BackLeavesTheHelpWithoutQuitting) {
+    KeyboardKeyChanged(NoPhysicalKey, KeyF1, true, 100);
+    KeyboardKeyChanged(NoPhysicalKey, KeyF1, false, 110);
+    ASSERT_EQ(gameState, StateHelp);
+    PadButtonChanged(4, PadButton::Back, true, 120);
+    EXPECT_EQ(gameState, StateHelp);
+    PadButtonChanged(4, PadButton::Back, false, 130);
+    EXPECT_EQ(gameState, StateTitle);
+    EXPECT_FALSE(quitRequested);
 }
 
 }  // namespace

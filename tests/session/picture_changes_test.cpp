@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct RulesState {
     int pieceValues[PieceBlocks];
     Link pieceLinks[PieceBlocks];
     int leftReach, rightSpan, pieceColumn, score;
-    bool clearing, spaceHeld, escapeHeld, moveLatched;
+    bool clearing, spaceHeld, escapeHeld, moveLatched, helpHeld;
+    unsigned helpKeysHeldOver, helpKeysPressed;
     Deadline deadline;
     GameState gameState;
     bool operator==(const RulesState&) const = default;
@@ -44,6 +46,9 @@ RulesState CurrentRules() {
     state.spaceHeld = spaceHeld;
     state.escapeHeld = escapeHeld;
     state.moveLatched = moveLatched;
+    state.helpHeld = helpHeld;
+    state.helpKeysHeldOver = helpKeysHeldOver;
+    state.helpKeysPressed = helpKeysPressed;
     state.deadline = deadline;
     state.gameState = gameState;
     return state;
@@ -81,6 +86,7 @@ constexpr Deadline Hold{5000, GameOverHoldMs};
 
 const ChangeCase changeCases[] = {
     {"the title", StateTitle, false, false, 0, {}, 123, NoChangeDue},
+    {"the help over the marks of the last game", StateHelp, true, true, 0, Hold, 5001, NoChangeDue},
     {"a hanging piece", StatePlaying, false, false, 0, Blink, 9000, NoChangeDue},
     {"a hanging piece, Left held and latched",
      StatePlaying,
@@ -155,14 +161,14 @@ struct KeyStep {
 
 std::vector<KeyStep> RandomSession(unsigned seed) {
     std::mt19937 random(seed);
-    constexpr int Codes[] = {VkLeft, VkRight, VkSpace, VkSpace, VkEscape};
+    constexpr int Codes[] = {VkLeft, VkRight, VkSpace, VkSpace, VkEscape, VkF1};
     std::vector<KeyStep> steps;
     // Start close enough to the wrap that most sessions cross it.
     TickMs now = 4294967295u - random() % 400000u;
     for (int step = 0; step < 1500; ++step) {
         const unsigned roll = random() % 100;
         now += roll < 80 ? random() % 120 : roll < 97 ? random() % 1500 : random() % 12000;
-        steps.push_back({now, Codes[random() % 5]});
+        steps.push_back({now, Codes[random() % std::size(Codes)]});
     }
     return steps;
 }

@@ -1,10 +1,13 @@
 // The browser game's other inputs, each playing a short game checked against the simulator's
 // pictures: touch zones (with other keys bound) and the Escape button, a pad (D-pad and A, stick
 // and Start, Back) through a navigator.getGamepads stand-in, and keys bound by the settings
-// panel's text; a bad settings line shows its problem line.
+// panel's text; a bad settings line shows its problem line; F1's help, taken from the browser, and
+// Escape back from it.
 import { LaunchBrowser, OpenPage, RunChecks, WaitFor, WebBuildOrSkip } from './lib/browser.mjs';
 import { ServeFolder } from './lib/server.mjs';
-import { FrameLog, PlayShortGame, TitlePicture } from './lib/game.mjs';
+import { FrameLog, PlayShortGame, Tap, TitlePicture } from './lib/game.mjs';
+import { Pixel } from './lib/scene.mjs';
+import { Simulate } from './lib/simulator.mjs';
 
 const server = await ServeFolder(WebBuildOrSkip());
 const browser = await LaunchBrowser();
@@ -76,6 +79,16 @@ async function ApplySettings(log, text) {
   await log.WaitForPicture('the title with the settings', title, () => false);
 }
 
+// The help as the desktop draws it: the how-to-play picture in the middle of the scene. The page's
+// JPEG decoder rounds otherwise than the desktop's, so its pixels there may be a little off.
+const help = Simulate(['at 1000 f1'], [1]).frames.get(1);
+const HelpArea = { left: 64, top: 112, right: 576, bottom: 368 };
+const JpegRounding = 32;
+function HelpRounding(log) {
+  return (x, y) => x >= HelpArea.left && x < HelpArea.right && y >= HelpArea.top && y < HelpArea.bottom &&
+    Pixel(log.last, x, y).every((value, channel) => Math.abs(value - Pixel(help, x, y)[channel]) <= JpegRounding);
+}
+
 const status = await RunChecks([
   ['touch zones play whatever keys are bound, the Escape button ends the game', async () => {
     const log = await OpenGame({ hasTouch: true });
@@ -95,6 +108,24 @@ const status = await RunChecks([
     await ApplySettings(log, '[keys]\nleft = A\nright = No Such Key\n');
     await WaitFor('the problem line', async () =>
       /^settings\.ini:3: /m.test(await log.page.textContent('#settings-problems')));
+  }],
+  ['F1 shows the help and the browser none of its own; Escape goes back to the title', async () => {
+    const log = await OpenGame();
+    await log.page.evaluate(() => {
+      window.__f1Taken = [];
+      window.addEventListener('keydown', (event) => event.code === 'F1' && window.__f1Taken.push(event.defaultPrevented));
+    });
+    const keys = KeyInput(log.page, { help: 'F1', escape: 'Escape' });
+    await Tap(keys, 'help');
+    await log.WaitForPicture('the help', help, HelpRounding(log));
+    const taken = await log.page.evaluate(() => window.__f1Taken);
+    if (taken.length !== 1 || !taken[0]) {
+      throw new Error(`F1's keydown was not taken from the browser: ${JSON.stringify(taken)}`);
+    }
+    await Tap(keys, 'escape');
+    await log.WaitForPicture('the title after Escape on the help', title, () => false);
+    await Tap(keys, 'help');
+    await log.WaitForPicture('the help again', help, HelpRounding(log));
   }],
 ], () => pages);
 
