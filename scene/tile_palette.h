@@ -1,4 +1,5 @@
-// The fixed colors of the tile values: GL color, text color and canvas fill color.
+// The colors of the tile values: GL color, text color, canvas fill color and digit color, from the
+// palette chosen at start.
 #pragma once
 
 #include <cstdint>
@@ -39,3 +40,11 @@ TileColor SelectTileColor(int value);
 
 // The bytes written into every pixel of the value's tile canvas; black outside 1 to 5.
 FillColor TileFillColor(int value);
+
+// The text color of the value's digit; 0 outside 1 to 5.
+TextColor TileDigitColor(int value);
+
+// The fill of the value's tile while steady marks show its group: halfway from the fill away from
+// the digit (toward white under a dark digit, toward black under a light one), so that the digit
+// reads at least as well as unmarked; black outside 1 to 5.
+FillColor MarkedFillColor(int value);

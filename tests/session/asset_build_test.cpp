@@ -36,9 +36,13 @@ TEST_F(AssetBuildTest, BuildsEveryTextureAtItsSizeAndGoesToTheTitle) {
         int height;
     };
     const TextureSize sizes[] = {
-        {scoreTexture, 128, 16},   {tileTexture[0], 64, 64},   {tileTexture[1], 64, 64},
-        {tileTexture[2], 64, 64},  {tileTexture[3], 64, 64},   {tileTexture[4], 64, 64},
-        {messageTexture, 256, 16}, {gameOverTexture, 256, 64}, {titleTexture, 256, 128},
+        {scoreTexture, 128, 16},        {tileTexture[0], 64, 64},
+        {tileTexture[1], 64, 64},       {tileTexture[2], 64, 64},
+        {tileTexture[3], 64, 64},       {tileTexture[4], 64, 64},
+        {markedTileTexture[0], 64, 64}, {markedTileTexture[1], 64, 64},
+        {markedTileTexture[2], 64, 64}, {markedTileTexture[3], 64, 64},
+        {markedTileTexture[4], 64, 64}, {messageTexture, 256, 16},
+        {gameOverTexture, 256, 64},     {titleTexture, 256, 128},
     };
     for (const TextureSize& size : sizes) {
         ASSERT_TRUE(glIsTexture(size.name));
@@ -46,7 +50,7 @@ TEST_F(AssetBuildTest, BuildsEveryTextureAtItsSizeAndGoesToTheTitle) {
         EXPECT_EQ(image.width, size.width);
         EXPECT_EQ(image.height, size.height);
     }
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
     // The labels stay blank white until a game starts or ends.
     EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes));
     EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes));
@@ -62,6 +66,39 @@ TEST_F(AssetBuildTest, EachTileIsItsFillColorWithANearBlackDigit) {
         EXPECT_EQ(tile.At(61, 61), fillBytes) << value;
         EXPECT_GT(CountTexels(tile, Bytes{0, 0, 1, 255}), 100) << value;
     }
+}
+
+// A marked tile is the tile with the marked fill where the tile shows its fill, and its digit's
+// pixels where the tile shows the digit, in both palettes.
+TEST_F(AssetBuildTest, EachMarkedTileIsItsTileWithTheMarkedFill) {
+    for (const TilePalette palette : {TilePalette::Classic, TilePalette::Clear}) {
+        UseTilePalette(palette);
+        ASSERT_TRUE(InitializeGame(keyState, 1));
+        for (int value = 1; value <= HighestTileValue; ++value) {
+            SCOPED_TRACE(::testing::Message() << "value " << value);
+            const FillColor fill = TileFillColor(value);
+            const FillColor marked = MarkedFillColor(value);
+            const Bytes fillBytes{fill.red, fill.green, fill.blue, 255};
+            const Bytes markedBytes{marked.red, marked.green, marked.blue, 255};
+            ASSERT_NE(fillBytes, markedBytes);
+            const TextureImage tile = ReadTexture(tileTexture[value - 1]);
+            const TextureImage markedTile = ReadTexture(markedTileTexture[value - 1]);
+            int fillTexels = 0;
+            for (int row = 0; row < tile.height; ++row) {
+                for (int column = 0; column < tile.width; ++column) {
+                    const bool isFill = tile.At(column, row) == fillBytes;
+                    fillTexels += isFill;
+                    EXPECT_EQ(markedTile.At(column, row) == markedBytes, isFill)
+                        << column << ", " << row;
+                    if (!isFill) {
+                        EXPECT_EQ(markedTile.At(column, row), tile.At(column, row));
+                    }
+                }
+            }
+            EXPECT_GT(fillTexels, 64 * 64 / 2);
+        }
+    }
+    UseTilePalette(TilePalette::Classic);
 }
 
 // The five tiles share one font; each still shows exactly what a font of its own draws.
@@ -189,7 +226,7 @@ TEST_F(AssetBuildTest, ABuildInTheSameContextReplacesTheTexturesOfTheLastOne) {
     ASSERT_TRUE(InitializeGame(keyState, 1));
     ASSERT_TRUE(InitializeGame(keyState, 2));
     ASSERT_TRUE(InitializeGame(keyState, 3));
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
 }
 
 TEST_F(AssetBuildTest, ADisplayToggleRebuildsEverythingInTheNewContext) {
@@ -198,7 +235,7 @@ TEST_F(AssetBuildTest, ADisplayToggleRebuildsEverythingInTheNewContext) {
     ASSERT_TRUE(CreateOffscreenContext());
     ASSERT_TRUE(InitializeGame(keyState, 2));
     EXPECT_EQ(gameState, StateTitle);
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
     EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes)) << "the score label is blank again";
     EXPECT_EQ(ReadTexture(titleTexture).width, 256);
 }
@@ -223,7 +260,7 @@ TEST_F(AssetBuildTest, ASwitchKeepingTheGameKeepsTheRulesAndRedrawsTheScore) {
     EXPECT_TRUE(clearing && clearMarks[CellIndex(9, 4)]) << "the blink goes on";
     EXPECT_EQ(deadline, (Deadline{3321, 1000}));
     EXPECT_FALSE(spaceHeld || escapeHeld || moveLatched) << "the latches are released";
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
     EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 17"));
     EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes)) << "no game has ended";
 }
@@ -265,7 +302,7 @@ TEST_F(AssetBuildTest, ManyDisplayTogglesKeepTheOpenFilesFlat) {
         ASSERT_TRUE(InitializeGame(keyState, toggle));
     }
     EXPECT_EQ(openFiles(), afterFirstBuild);
-    EXPECT_EQ(LiveTextures(), 9);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
 }
 
 TEST_F(AssetBuildTest, AFileAndALinkNamedTempInTheWorkingDirectoryAreLeftAlone) {
@@ -317,7 +354,7 @@ TEST_F(AssetBuildTest, TheBuildWorksWhateverTheTemporaryDirectoryIs) {
         ASSERT_TRUE(InitializeGame(keyState, 2));
         EXPECT_NE(gameOverTexture, 0u);
         EXPECT_NE(titleTexture, 0u);
-        EXPECT_EQ(LiveTextures(), 9);
+        EXPECT_EQ(LiveTextures(), BuiltTextures);
     }
     EXPECT_TRUE(fresh.IsEmpty());
     EXPECT_EQ(ReadWholeFile(aFile), "the player's notes");
