@@ -46,10 +46,6 @@ bool IsTileValue(int value) {
     return value >= 1 && value <= HighestTileValue;
 }
 
-uint8_t HalfwayTo(uint8_t from, uint8_t to) {
-    return static_cast<uint8_t>((from + to) / 2);
-}
-
 }  // namespace
 
 void UseTilePalette(TilePalette palette) {
@@ -82,8 +78,11 @@ FillColor MarkedFillColor(int value) {
     if (!IsTileValue(value)) {
         return {0, 0, 0};
     }
-    const TileColors& colors = chosenColors[value - 1];
-    const uint8_t away = colors.digit == LightDigit ? 0 : 255;
-    return {HalfwayTo(colors.fill.red, away), HalfwayTo(colors.fill.green, away),
-            HalfwayTo(colors.fill.blue, away)};
+    const TextColor digit = chosenColors[value - 1].digit;
+    return {static_cast<uint8_t>(digit >> 16), static_cast<uint8_t>(digit >> 8),
+            static_cast<uint8_t>(digit)};
+}
+
+TextColor MarkedDigitColor(int value) {
+    return SelectTileColor(value).text;
 }

@@ -44,7 +44,8 @@ FillColor TileFillColor(int value);
 // The text color of the value's digit; 0 outside 1 to 5.
 TextColor TileDigitColor(int value);
 
-// The fill of the value's tile while steady marks show its group: halfway from the fill away from
-// the digit (toward white under a dark digit, toward black under a light one), so that the digit
-// reads at least as well as unmarked; black outside 1 to 5.
+// A tile that steady marks show shows in negative: its fill is the color its digit shows in, and
+// its digit shows in its fill's color, so that it reads exactly as well as unmarked. Black and 0
+// outside 1 to 5.
 FillColor MarkedFillColor(int value);
+TextColor MarkedDigitColor(int value);

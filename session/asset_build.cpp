@@ -79,12 +79,13 @@ void ReleasePreviousBuild() {
 }
 
 // The value's digit on the fill, in the palette's colors.
-bool BuildTile(TextureCanvas& canvas, int value, FillColor fill, unsigned int& texture) {
+bool BuildTile(TextureCanvas& canvas, int value, FillColor fill, TextColor digit,
+               unsigned int& texture) {
     if (!canvas.CreateBlank(64, 64)) {
         return false;
     }
     FillCanvas(canvas, fill.red, fill.green, fill.blue);
-    if (!SetUpText(canvas, 64, TileDigitColor(value))) {
+    if (!SetUpText(canvas, 64, digit)) {
         return false;
     }
     textBlock.text = DigitText[value - 1];
@@ -111,8 +112,10 @@ bool BuildAssets(KeyState& keyState) {
 
     for (int value = 1; value <= HighestTileValue; ++value) {
         const int i = value - 1;
-        if (!BuildTile(tileCanvas[i], value, TileFillColor(value), tileTexture[i]) ||
-            !BuildTile(markedTileCanvas[i], value, MarkedFillColor(value), markedTileTexture[i])) {
+        if (!BuildTile(tileCanvas[i], value, TileFillColor(value), TileDigitColor(value),
+                       tileTexture[i]) ||
+            !BuildTile(markedTileCanvas[i], value, MarkedFillColor(value), MarkedDigitColor(value),
+                       markedTileTexture[i])) {
             return false;
         }
     }

@@ -34,8 +34,8 @@ PixelBox TileBox(int row, int col) {
 constexpr PixelBox ScoreLabelBox = {170, 0, 298, 16};
 
 // The fill is the color most pixels show; the ink is the most frequent color among the pixels
-// of (nearly) the highest contrast against it, so the edges that blend into the fill count for
-// neither.
+// that stand out from it (a contrast of at least the square root of the highest), so that neither
+// the edges blending into the fill nor those blending into the white behind the text count.
 struct Measured {
     Rgb fill;
     Rgb ink;
@@ -79,7 +79,7 @@ Measured Measure(const PixelBox& box) {
     }
     ColorCounts inkCounts;
     for (const Rgb pixel : pixels) {
-        if (ContrastRatio(pixel, fill) >= 0.9 * highest) {
+        if (ContrastRatio(pixel, fill) >= std::sqrt(highest)) {
             ++inkCounts[pixel];
         }
     }
@@ -156,7 +156,7 @@ TEST_F(ClearTilesTest, TheScoreLabelReadsOnWhite) {
     EXPECT_GE(label.inkPixels, 3);
 }
 
-// The steady marked look moves the fill away from the digit, so marked digits read as well.
+// Steady marks show the tiles in negative, whose digits read as well.
 TEST_F(ClearTilesTest, MarkedDigitsStillHaveAContrastOfSeven) {
     for (int value = 1; value <= HighestTileValue; ++value) {
         clearMarks[CellIndex(TileRow, 2 * value - 2)] = true;

@@ -15,10 +15,14 @@ constexpr Vision everyVision[] = {Vision::Normal, Vision::Protanopia, Vision::De
 
 inline const char* VisionName(Vision vision) {
     switch (vision) {
-        case Vision::Normal: return "normal";
-        case Vision::Protanopia: return "protanopia";
-        case Vision::Deuteranopia: return "deuteranopia";
-        case Vision::Tritanopia: return "tritanopia";
+        case Vision::Normal:
+            return "normal";
+        case Vision::Protanopia:
+            return "protanopia";
+        case Vision::Deuteranopia:
+            return "deuteranopia";
+        case Vision::Tritanopia:
+            return "tritanopia";
     }
     return "?";
 }

@@ -68,54 +68,36 @@ TEST_F(AssetBuildTest, EachTileIsItsFillColorWithANearBlackDigit) {
     }
 }
 
-// A marked tile is the tile with the marked fill where the tile shows its fill, and its digit's
-// pixels where the tile shows the digit, in both palettes.
-TEST_F(AssetBuildTest, EachMarkedTileIsItsTileWithTheMarkedFill) {
+// The five tiles share one font; each still shows exactly what a font of its own draws, with the
+// palette's colors, and so does each tile's marked look, in both palettes.
+TEST_F(AssetBuildTest, EachTileIsTheTileThatAFontOfItsOwnDraws) {
+    const char* digits[] = {"1", "2", "3", "4", "5"};
     for (const TilePalette palette : {TilePalette::Classic, TilePalette::Clear}) {
         UseTilePalette(palette);
         ASSERT_TRUE(InitializeGame(keyState, 1));
         for (int value = 1; value <= HighestTileValue; ++value) {
             SCOPED_TRACE(::testing::Message() << "value " << value);
-            const FillColor fill = TileFillColor(value);
-            const FillColor marked = MarkedFillColor(value);
-            const Bytes fillBytes{fill.red, fill.green, fill.blue, 255};
-            const Bytes markedBytes{marked.red, marked.green, marked.blue, 255};
-            ASSERT_NE(fillBytes, markedBytes);
-            const TextureImage tile = ReadTexture(tileTexture[value - 1]);
-            const TextureImage markedTile = ReadTexture(markedTileTexture[value - 1]);
-            int fillTexels = 0;
-            for (int row = 0; row < tile.height; ++row) {
-                for (int column = 0; column < tile.width; ++column) {
-                    const bool isFill = tile.At(column, row) == fillBytes;
-                    fillTexels += isFill;
-                    EXPECT_EQ(markedTile.At(column, row) == markedBytes, isFill)
-                        << column << ", " << row;
-                    if (!isFill) {
-                        EXPECT_EQ(markedTile.At(column, row), tile.At(column, row));
-                    }
-                }
+            const struct {
+                unsigned int texture;
+                FillColor fill;
+                TextColor digit;
+            } looks[] = {
+                {tileTexture[value - 1], TileFillColor(value), TileDigitColor(value)},
+                {markedTileTexture[value - 1], MarkedFillColor(value), MarkedDigitColor(value)},
+            };
+            for (const auto& look : looks) {
+                TextureCanvas own{};
+                ASSERT_TRUE(own.CreateBlank(64, 64));
+                FillCanvas(own, look.fill.red, look.fill.green, look.fill.blue);
+                own.font = CreateTextFont("Arial", 64);
+                SetTextColor(own.dc, look.digit);
+                own.RenderText(TextBlock{digits[value - 1]}, AlignCenter);
+                EXPECT_EQ(ReadTexture(look.texture).rgba, CanvasImage(own).rgba);
+                ReleaseCanvas(own);
             }
-            EXPECT_GT(fillTexels, 64 * 64 / 2);
         }
     }
     UseTilePalette(TilePalette::Classic);
-}
-
-// The five tiles share one font; each still shows exactly what a font of its own draws.
-TEST_F(AssetBuildTest, EachTileIsTheTileThatAFontOfItsOwnDraws) {
-    ASSERT_TRUE(InitializeGame(keyState, 1));
-    const char* digits[] = {"1", "2", "3", "4", "5"};
-    for (int value = 1; value <= HighestTileValue; ++value) {
-        TextureCanvas own{};
-        ASSERT_TRUE(own.CreateBlank(64, 64));
-        const FillColor fill = TileFillColor(value);
-        FillCanvas(own, fill.red, fill.green, fill.blue);
-        own.font = CreateTextFont("Arial", 64);
-        SetTextColor(own.dc, MakeTextColor(1, 0, 0));
-        own.RenderText(TextBlock{digits[value - 1]}, AlignCenter);
-        EXPECT_EQ(ReadTexture(tileTexture[value - 1]).rgba, CanvasImage(own).rgba) << value;
-        ReleaseCanvas(own);
-    }
 }
 
 TEST_F(AssetBuildTest, TheScoreLabelFollowsANewGameAndEveryPoint) {
