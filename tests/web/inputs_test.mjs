@@ -1,10 +1,15 @@
 // The browser game's other inputs, each playing a short game checked against the simulator's
 // pictures: touch zones (with other keys bound) and the Escape button, a pad (D-pad and A, stick
 // and Start, Back) through a navigator.getGamepads stand-in, and keys bound by the settings
-// panel's text; a bad settings line shows its problem line.
+// panel's text; a bad settings line shows its problem line; the clear tiles and the steady marks
+// that the panel's text chooses, drawn as the desktop draws them with the same settings.
 import { LaunchBrowser, OpenPage, RunChecks, WaitFor, WebBuildOrSkip } from './lib/browser.mjs';
 import { ServeFolder } from './lib/server.mjs';
-import { FrameLog, PlayShortGame, TitlePicture } from './lib/game.mjs';
+import {
+  CheckedDrop, CheckedMove, CheckedStart, ChooseRightMoves, FrameLog, PlayShortGame, TitlePicture,
+} from './lib/game.mjs';
+import { ClassicFills, ClearFills, ReadState, UseTileFills } from './lib/scene.mjs';
+import { UseSettings } from './lib/simulator.mjs';
 
 const server = await ServeFolder(WebBuildOrSkip());
 const browser = await LaunchBrowser();
@@ -95,6 +100,31 @@ const status = await RunChecks([
     await ApplySettings(log, '[keys]\nleft = A\nright = No Such Key\n');
     await WaitFor('the problem line', async () =>
       /^settings\.ini:3: /m.test(await log.page.textContent('#settings-problems')));
+  }],
+  ['tiles = clear and blink = steady: drops until one scores, every frame the desktop\'s', async () => {
+    const log = await OpenGame();
+    const settings = '[display]\ntiles = clear\nblink = steady\n';
+    await ApplySettings(log, settings);
+    UseTileFills(ClearFills);
+    UseSettings(settings);
+    try {
+      const keys = KeyInput(log.page, { left: 'ArrowLeft', right: 'ArrowRight', space: 'Space', escape: 'Escape' });
+      await CheckedStart(log, keys);
+      let scored = false;
+      for (let round = 0; round < 10 && !scored; ++round) {
+        const moves = ChooseRightMoves(ReadState(log.last), round);
+        for (let i = 0; i < moves; ++i) {
+          await CheckedMove(log, keys, 'right', `clear tiles: drop ${round} move ${i}`);
+        }
+        scored = (await CheckedDrop(log, keys, `clear tiles: drop ${round}`)).after.score > 0;
+      }
+      if (!scored) {
+        throw new Error('ten drops with clear tiles, and none scored');
+      }
+    } finally {
+      UseTileFills(ClassicFills);
+      UseSettings(null);
+    }
   }],
 ], () => pages);
 
