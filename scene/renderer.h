@@ -17,8 +17,8 @@ extern unsigned int titleTexture;
 
 void InitializeScene();
 // One frame: the title, or the grid, every tile of the piece and board (marked ones by the blink,
-// or in their marked look when the marks are steady),
-// the score label and, after a game, the game-over picture and message.
+// or in their marked look when the marks are steady), the score label and, after a game, the
+// game-over picture and message.
 void DrawScene(TickMs now);
 // One whole texture on a rectangle of the scene, in white.
 void DrawTexturedQuad(unsigned int texture, float x0, float y0, float x1, float y1);
