@@ -96,14 +96,18 @@ bench: setup web
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	bash bench/run_benchmarks.sh $(BENCH_BUILD)
 
-# The README's pictures, drawn by the simulator from docs/screenshots.script.
+# The README's pictures, drawn by the simulator from docs/screenshots.script; the clear tiles'
+# picture is its play frame again with the settings of docs/clear-tiles.ini.
 pictures: build
-	rm -rf $(BUILD)/pictures
+	rm -rf $(BUILD)/pictures $(BUILD)/pictures-clear
 	./$(BUILD)/tools/quenvel2-sim --png $(BUILD)/pictures --png-frames 1,4,10 \
 	  docs/screenshots.script >/dev/null
+	./$(BUILD)/tools/quenvel2-sim --settings docs/clear-tiles.ini --png $(BUILD)/pictures-clear \
+	  --png-frames 4 docs/screenshots.script >/dev/null
 	cp $(BUILD)/pictures/frame-0001.png docs/title.png
 	cp $(BUILD)/pictures/frame-0004.png docs/play-blink.png
 	cp $(BUILD)/pictures/frame-0010.png docs/game-over.png
+	cp $(BUILD)/pictures-clear/frame-0004.png docs/clear-tiles.png
 
 # The C++ sources by clang-format, the shell scripts (found by name and first line) by shfmt.
 format:

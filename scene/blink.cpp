@@ -22,13 +22,23 @@ void UseBlinkStyle(BlinkStyle style) {
     chosenStyle = style;
 }
 
+bool MarksAreSteady() {
+    return chosenStyle == BlinkStyle::Steady;
+}
+
 bool BlinkShows(TickMs now) {
+    if (MarksAreSteady()) {
+        return true;
+    }
     return BlinkElapsed(now) / BlinkPhaseMs % 2 != 0;
 }
 
 // The phase is the elapsed time divided by 200 with the quotient truncated towards zero, so phase 0
 // spans from -199 to 199 ms and each phase below it ends one millisecond past a multiple of 200.
 uint32_t MsToNextBlinkPhase(TickMs now) {
+    if (MarksAreSteady()) {
+        return NoBlinkPhase;
+    }
     const int64_t elapsed = BlinkElapsed(now);
     const int64_t phase = elapsed / BlinkPhaseMs;
     const int64_t next =

@@ -11,6 +11,7 @@
 #include "scene/blink.h"
 
 unsigned int tileTexture[HighestTileValue];
+unsigned int markedTileTexture[HighestTileValue];
 unsigned int scoreTexture;
 unsigned int gameOverTexture;
 unsigned int messageTexture;
@@ -37,6 +38,8 @@ struct TileBatch {
 };
 
 TileBatch tileBatches[HighestTileValue];
+// Marked tiles in their steady look; empty while the marks blink.
+TileBatch markedBatches[HighestTileValue];
 
 // Each tile quad shows its whole texture: (0, 0) at the bottom-left corner, counter-clockwise.
 constexpr std::array<GLfloat, MostTiles* QuadFloats> tileTextureCorners = [] {
@@ -64,7 +67,7 @@ void DrawGrid() {
 
 // The tile's textured quad covers its whole cell face opaquely (blending is off), so the tile's
 // colored base quad beneath it would never show and is not drawn.
-void AddTile(int row, int col, int value) {
+void AddTile(TileBatch* batches, int row, int col, int value) {
     if (value < 1 || value > HighestTileValue) {
         return;
     }
@@ -72,7 +75,7 @@ void AddTile(int row, int col, int value) {
     const GLfloat right = static_cast<GLfloat>(GridLeft + CellSize - 1 + CellSize * col);
     const GLfloat top = static_cast<GLfloat>(GridTop - 1 - CellSize * row);
     const GLfloat bottom = static_cast<GLfloat>(GridTop - CellSize + 1 - CellSize * row);
-    TileBatch& batch = tileBatches[value - 1];
+    TileBatch& batch = batches[value - 1];
     GLfloat* corner = batch.corners + batch.quads * QuadFloats;
     const GLfloat corners[QuadFloats] = {left, bottom, right, bottom, right, top, left, top};
     for (int i = 0; i < QuadFloats; ++i) {
@@ -84,12 +87,14 @@ void AddTile(int row, int col, int value) {
 void AddPiece() {
     for (int block = 0; block < PieceBlocks; ++block) {
         const BlockOffset offset = PieceBlockOffset(block);
-        AddTile(PieceTopRow + offset.rows, pieceColumn + offset.columns, piece[block].value);
+        AddTile(tileBatches, PieceTopRow + offset.rows, pieceColumn + offset.columns,
+                piece[block].value);
     }
 }
 
 void AddBoard(TickMs now) {
     const bool blinkShows = BlinkShows(now);
+    TileBatch* const markedLook = MarksAreSteady() ? markedBatches : tileBatches;
     for (int row = 0; row < BoardRows; ++row) {
         for (int col = 0; col < BoardColumns; ++col) {
             const int cell = CellIndex(row, col);
@@ -97,10 +102,25 @@ void AddBoard(TickMs now) {
             if (value == 0) {
                 continue;
             }
-            if (!clearing || !clearMarks[cell] || blinkShows) {
-                AddTile(row, col, value);
+            if (!clearing || !clearMarks[cell]) {
+                AddTile(tileBatches, row, col, value);
+            } else if (blinkShows) {
+                AddTile(markedLook, row, col, value);
             }
         }
+    }
+}
+
+void DrawBatches(TileBatch* batches, const unsigned int* textures) {
+    for (int value = 1; value <= HighestTileValue; ++value) {
+        TileBatch& batch = batches[value - 1];
+        if (batch.quads == 0) {
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D, textures[value - 1]);
+        glVertexPointer(2, GL_FLOAT, 0, batch.corners);
+        glDrawArrays(GL_QUADS, 0, batch.quads * 4);
+        batch.quads = 0;
     }
 }
 
@@ -109,16 +129,8 @@ void DrawTileBatches() {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(2, GL_FLOAT, 0, tileTextureCorners.data());
-    for (int value = 1; value <= HighestTileValue; ++value) {
-        TileBatch& batch = tileBatches[value - 1];
-        if (batch.quads == 0) {
-            continue;
-        }
-        glBindTexture(GL_TEXTURE_2D, tileTexture[value - 1]);
-        glVertexPointer(2, GL_FLOAT, 0, batch.corners);
-        glDrawArrays(GL_QUADS, 0, batch.quads * 4);
-        batch.quads = 0;
-    }
+    DrawBatches(tileBatches, tileTexture);
+    DrawBatches(markedBatches, markedTileTexture);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }

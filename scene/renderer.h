@@ -8,6 +8,8 @@ constexpr int SceneHeight = 480;
 
 // Texture names made by the start-up build in the current context; 0 until made.
 extern unsigned int tileTexture[HighestTileValue];
+// Each value's tile in its steady marked look.
+extern unsigned int markedTileTexture[HighestTileValue];
 extern unsigned int scoreTexture;
 extern unsigned int gameOverTexture;
 extern unsigned int messageTexture;
@@ -16,7 +18,8 @@ extern unsigned int helpTexture;
 
 void InitializeScene();
 // One frame: the title, the help's picture alone, or the grid, every tile of the piece and board
-// (marked ones by the blink), the score label and, after a game, the game-over picture and message.
+// (marked ones by the blink, or in their marked look when the marks are steady), the score label
+// and, after a game, the game-over picture and message.
 void DrawScene(TickMs now);
 // One whole texture on a rectangle of the scene, in white.
 void DrawTexturedQuad(unsigned int texture, float x0, float y0, float x1, float y1);

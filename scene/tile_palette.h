@@ -1,4 +1,5 @@
-// The fixed colors of the tile values: GL color, text color and canvas fill color.
+// The colors of the tile values: GL color, text color, canvas fill color and digit color, from the
+// palette chosen at start.
 #pragma once
 
 #include <cstdint>
@@ -39,3 +40,12 @@ TileColor SelectTileColor(int value);
 
 // The bytes written into every pixel of the value's tile canvas; black outside 1 to 5.
 FillColor TileFillColor(int value);
+
+// The text color of the value's digit; 0 outside 1 to 5.
+TextColor TileDigitColor(int value);
+
+// A tile that steady marks show shows in negative: its fill is the color its digit shows in, and
+// its digit shows in its fill's color, so that it reads exactly as well as unmarked. Black and 0
+// outside 1 to 5.
+FillColor MarkedFillColor(int value);
+TextColor MarkedDigitColor(int value);

@@ -19,13 +19,12 @@ constexpr char GameOverMessage[] = "Congratulations!";
 constexpr uint16_t GameOverPictureId = 101;
 constexpr uint16_t TitlePictureId = 102;
 constexpr uint16_t HelpPictureId = 103;
-// Near black: pure black glyph pixels would be keyed out with the untouched background.
-constexpr TextColor DigitColor = MakeTextColor(1, 0, 0);
 constexpr TextColor MessageColor = MakeTextColor(255, 0, 0);
 constexpr const char* DigitText[HighestTileValue] = {"1", "2", "3", "4", "5"};
 
 TextureCanvas scoreLabel;
 TextureCanvas tileCanvas[HighestTileValue];
+TextureCanvas markedTileCanvas[HighestTileValue];
 TextureCanvas messageLabel;
 TextureCanvas gameOverPicture;
 TextureCanvas titlePicture;
@@ -56,6 +55,9 @@ void DeletePreviousTextures() {
     for (unsigned int& name : tileTexture) {
         DeleteTexture(name);
     }
+    for (unsigned int& name : markedTileTexture) {
+        DeleteTexture(name);
+    }
     DeleteTexture(scoreTexture);
     DeleteTexture(gameOverTexture);
     DeleteTexture(messageTexture);
@@ -69,6 +71,9 @@ void ReleasePreviousBuild() {
     for (TextureCanvas& canvas : tileCanvas) {
         ReleaseCanvas(canvas);
     }
+    for (TextureCanvas& canvas : markedTileCanvas) {
+        ReleaseCanvas(canvas);
+    }
     ReleaseCanvas(messageLabel);
     ReleaseCanvas(gameOverPicture);
     ReleaseCanvas(titlePicture);
@@ -77,19 +82,19 @@ void ReleasePreviousBuild() {
     DeletePreviousTextures();
 }
 
-bool BuildTile(int value) {
-    TextureCanvas& canvas = tileCanvas[value - 1];
+// The value's digit on the fill, in the palette's colors.
+bool BuildTile(TextureCanvas& canvas, int value, FillColor fill, TextColor digit,
+               unsigned int& texture) {
     if (!canvas.CreateBlank(64, 64)) {
         return false;
     }
-    const FillColor fill = TileFillColor(value);
     FillCanvas(canvas, fill.red, fill.green, fill.blue);
-    if (!SetUpText(canvas, 64, DigitColor)) {
+    if (!SetUpText(canvas, 64, digit)) {
         return false;
     }
     textBlock.text = DigitText[value - 1];
     canvas.RenderText(textBlock, AlignCenter);
-    tileTexture[value - 1] = UploadTexture(canvas);
+    texture = UploadTexture(canvas);
     return true;
 }
 
@@ -110,7 +115,11 @@ bool BuildAssets(KeyState& keyState) {
     scoreTexture = UploadTexture(scoreLabel);
 
     for (int value = 1; value <= HighestTileValue; ++value) {
-        if (!BuildTile(value)) {
+        const int i = value - 1;
+        if (!BuildTile(tileCanvas[i], value, TileFillColor(value), TileDigitColor(value),
+                       tileTexture[i]) ||
+            !BuildTile(markedTileCanvas[i], value, MarkedFillColor(value), MarkedDigitColor(value),
+                       markedTileTexture[i])) {
             return false;
         }
     }

@@ -18,7 +18,8 @@ uint32_t MsToNextChange(TickMs now) {
     if ((clearing || gameState == StateGameOver) && !DeadlinePassed(now, deadline)) {
         ms = MsUntilPassed(now, deadline);
     }
-    // Marked tiles blink in play and, after a drop that ended the game, on the game-over screen.
+    // Marked tiles blink in play and, after a drop that ended the game, on the game-over screen;
+    // steady marks keep their look until the deadline.
     if (clearing) {
         ms = std::min(ms, MsToNextBlinkPhase(now));
     }

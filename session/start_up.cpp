@@ -100,11 +100,6 @@ int CheckSettings(const CommandLine& commandLine, const char* defaultSettingsPat
     return status == ExitAnswered && !report.problems.empty() ? ExitSettingsProblems : status;
 }
 
-void UseSceneSettings(const Settings& settings) {
-    UseTilePalette(settings.tiles);
-    UseBlinkStyle(settings.blink);
-}
-
 int PlayWithSettings(const Settings& settings) {
     UseKeyBindings(settings.keys);
     UseSceneSettings(settings);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "session/command_line.h"
+#include "session/scene_settings.h"
 #include "session/settings.h"
 
 // The exit status of --check-settings for a file with problems (none is ExitAnswered).
@@ -25,9 +26,6 @@ bool ReadStartSettings(const CommandLine& commandLine, const char* defaultSettin
 // could not be written.
 int CheckSettings(const CommandLine& commandLine, const char* defaultSettingsPath, std::FILE* out,
                   std::FILE* err);
-
-// Gives the scene the palette and the style of the marks that the settings choose.
-void UseSceneSettings(const Settings& settings);
 
 // Gives the keyboard the settings' keys and the scene its settings, then runs the passes as the
 // settings start them and take the screen; returns RunGamePasses's exit status.

@@ -1,6 +1,7 @@
 // The headless simulator: plays a script of frames through the rules and prints the state after
 // each.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include "game/rules.h"
 #include "scene/renderer.h"
 #include "session/asset_build.h"
+#include "session/scene_settings.h"
+#include "session/settings_report.h"
 #include "tools/frame_png.h"
 #include "tools/offscreen_gl.h"
 
@@ -85,6 +88,8 @@ struct PngOutput {
     std::vector<int> frames;
 };
 PngOutput pngOutput;
+// The settings file that chooses how the frames are drawn; none when empty.
+std::string settingsPath;
 
 // "3,7,12": frame numbers from 1 on, separated by commas.
 bool ParseFrameList(const std::string& text, std::vector<int>& frames) {
@@ -294,8 +299,8 @@ bool RunScript(std::istream& script) {
 
 bool Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--png DIR [--png-frames N,M,...]] SCRIPT   (- reads the script from "
-                 "standard input)\n",
+                 "usage: %s [--settings FILE] [--png DIR [--png-frames N,M,...]] SCRIPT   (- reads "
+                 "the script from standard input)\n",
                  program);
     return false;
 }
@@ -306,7 +311,9 @@ bool ParseArguments(int argc, char** argv, std::string& scriptPath) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (argument == "--png" && hasValue) {
+        if (argument == "--settings" && hasValue) {
+            settingsPath = argv[++i];
+        } else if (argument == "--png" && hasValue) {
             pngOutput.directory = argv[++i];
         } else if (argument == "--png-frames" && hasValue) {
             if (!ParseFrameList(argv[++i], pngOutput.frames)) {
@@ -322,6 +329,32 @@ bool ParseArguments(int argc, char** argv, std::string& scriptPath) {
     if (!scriptNamed || (!pngOutput.frames.empty() && pngOutput.directory.empty())) {
         return Usage(argv[0]);
     }
+    return true;
+}
+
+// Reads the settings file as the game does, tells its problems on stderr as the game does, and
+// gives the scene its settings; false, after one line, when the file is not there.
+bool UseSettingsFile() {
+    if (settingsPath.empty()) {
+        return true;
+    }
+    Settings settings = DefaultSettings();
+    SettingsReport report{settingsPath, {}};
+    errno = 0;
+    std::FILE* file = std::fopen(settingsPath.c_str(), "rb");
+    if (file != nullptr) {
+        ReadSettingsFile(file, settings, report.problems);
+        std::fclose(file);
+    } else if (errno == ENOENT || errno == ENOTDIR) {
+        std::fprintf(stderr, "the settings file %s does not exist\n", settingsPath.c_str());
+        return false;
+    } else {
+        NoteUnreadableSettingsFile(errno, report.problems);
+    }
+    for (const std::string& line : ToldSettingsProblemLines(report)) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    UseSceneSettings(settings);
     return true;
 }
 
@@ -381,7 +414,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!PreparePngOutput()) {
+    if (!UseSettingsFile() || !PreparePngOutput()) {
         return 2;
     }
     if (!RunScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin)) {

@@ -18,10 +18,6 @@ key_taken() {
   wait_until 10 "the frame after $1 $2" swaps_beyond "$before"
 }
 
-swap_after() {
-  (($(last_swap_ms) >= $1))
-}
-
 # The blink seen by watch_blink: the board with the marked tiles shown and with them hidden, and
 # the score label during the blink.
 BLINK_SHOWN=""

@@ -8,11 +8,15 @@
 #   start     on Xorg: start = window, --window and --fullscreen choose the first window
 #   problems  on Xorg: a file with an unknown key and a bad line has its lines on stderr, each once,
 #             and the game starts; --settings naming no file ends with status 2; --list-keys
+#   clear     on Xorg: tiles = clear and blink = steady: the tiles show the clear fills, a scoring
+#             drop shows its marked tiles in negative, and the game swaps at most 2 frames between
+#             the drop's frame and the collapse's
 # The default settings file is read from the test's own XDG_CONFIG_HOME (x_session.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/whole_game.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/steady_marks.sh"
 
-scenario=${1:?scenario: keys, desktop, wide, start or problems}
+scenario=${1:?scenario: keys, desktop, wide, start, problems or clear}
 DEFAULT_SETTINGS=$XDG_CONFIG_HOME/quenvel2/settings.ini
 mkdir -p "${DEFAULT_SETTINGS%/*}"
 REAL_GAME=$GAME
@@ -204,6 +208,21 @@ $bad:3: 'this is no setting' is neither a [section] header nor name = value"
     "$REAL_GAME" --list-keys >"$RUN/keys" || fail "--list-keys failed"
     [[ $(sed -n '1p;27p;37p;$p' "$RUN/keys" | tr '\n' ,) == "A,0,F1,Right Alt," ]] ||
       fail "--list-keys printed: $(head -n 3 "$RUN/keys")"
+    ;;
+
+  clear)
+    [[ $(id -u) -eq 0 ]] || skip "Xorg on the dummy driver needs root"
+    start_x_server xorg
+    write_settings '[display]\ntiles = clear\nblink = steady\n'
+    # The classic fills are each more than the tolerance away from every clear fill, so a piece
+    # read in the clear colors is a piece drawn in them.
+    TILE_COLORS=("${CLEAR_TILE_COLORS[@]}")
+    log_swaps
+    start_fullscreen_game "the game with clear tiles and steady marks"
+    start_play "play with the clear tiles"
+    expect_steady_marks
+    leave_to_title
+    quit_from_title 1024 768
     ;;
 
   *)

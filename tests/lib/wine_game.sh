@@ -47,6 +47,17 @@ swap_count() {
   grep -c ':wgl:glxdrv_wglSwapBuffers' "$RUN/game.err" || true
 }
 
+# The milliseconds of each swap, one a line, for a game started with WINEDEBUG=+wgl,+timestamp:
+# the trace line opens with Wine's tick count in seconds. Replaces swap_times and last_swap_ms of
+# tests/lib/x_session.sh.
+swap_times() {
+  grep ':wgl:glxdrv_wglSwapBuffers' "$RUN/game.err" | awk -F: '{ printf "%.0f\n", $1 * 1000 }'
+}
+
+last_swap_ms() {
+  swap_times | tail -n1
+}
+
 post_toggle() {
   wine "$TOGGLE_EXE" || fail "the toggle message could not be posted"
 }

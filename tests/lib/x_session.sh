@@ -26,8 +26,9 @@ SHOT_WIDTH=0
 readonly CELL_PROBE_X=175
 readonly CELL_PROBE_Y=95
 # The tile colors of the values 1 to 5, as they reach the screen; a probe within this distance
-# on every channel counts as that value.
-readonly TILE_COLORS=("255 0 0" "0 170 0" "0 0 136" "255 170 0" "0 170 136")
+# on every channel counts as that value. A test of the clear tiles reads them in CLEAR_TILE_COLORS.
+TILE_COLORS=("255 0 0" "0 170 0" "0 0 136" "255 170 0" "0 170 136")
+readonly CLEAR_TILE_COLORS=("165 0 38" "234 236 204" "54 75 154" "253 179 102" "110 166 205")
 readonly COLOR_TOLERANCE=40
 readonly GAME_WINDOW_CAPTION="Quenvel2 - A Game by Tobrel (Hespengar)"
 # Every warning and error box of the game has this caption.
@@ -171,6 +172,11 @@ swap_count() {
   wc -l <"$SWAP_LOG"
 }
 
+# The CLOCK_MONOTONIC milliseconds of each of the game's swaps, one a line.
+swap_times() {
+  cat "$SWAP_LOG"
+}
+
 # The CLOCK_MONOTONIC milliseconds of the game's last swap.
 last_swap_ms() {
   tail -n1 "$SWAP_LOG"
@@ -178,6 +184,11 @@ last_swap_ms() {
 
 swaps_beyond() {
   (($(swap_count) > $1))
+}
+
+# swap_after MS: the game's last swap was at MS CLOCK_MONOTONIC milliseconds or later.
+swap_after() {
+  (($(last_swap_ms) >= $1))
 }
 
 # seconds_have_passed SINCE SECONDS: at least SECONDS have passed since SINCE, an EPOCHREALTIME.

@@ -10,7 +10,9 @@
 
 #include "game/rules.h"
 #include "reference_renderer.h"
+#include "scene/blink.h"
 #include "scene/renderer.h"
+#include "scene/tile_palette.h"
 #include "session/asset_build.h"
 #include "tools/offscreen_gl.h"
 
@@ -91,6 +93,18 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(CreateOffscreenContext());
+        Build(TilePalette::Classic, BlinkStyle::Classic);
+    }
+
+    void TearDown() override {
+        UseTilePalette(TilePalette::Classic);
+        UseBlinkStyle(BlinkStyle::Classic);
+        DestroyOffscreenContext();
+    }
+
+    void Build(TilePalette palette, BlinkStyle style) {
+        UseTilePalette(palette);
+        UseBlinkStyle(style);
         ASSERT_TRUE(InitializeGame(keyState, 7));
         score = 1234;
         RefreshScoreLabel();
@@ -99,8 +113,6 @@ protected:
         ClearBoard();
         SetPiece(pieceShapes[2], 4, 1);
     }
-
-    void TearDown() override { DestroyOffscreenContext(); }
 
     // The reference frame, the game's frame after it and the game's frame after its own: all
     // three the same bytes, so neither renderer leaves state that changes the next frame.
@@ -175,6 +187,80 @@ TEST_F(BatchedFrameTest, GameOverWithAndWithoutMarks) {
     for (const int elapsed : {100, 300}) {
         BlinkMarked(elapsed);
         ExpectSameFrames(("game over, blink at " + std::to_string(elapsed)).c_str());
+    }
+}
+
+TEST_F(BatchedFrameTest, ClearTilesWithBlinkingAndSteadyMarks) {
+    for (const BlinkStyle style : {BlinkStyle::Classic, BlinkStyle::Steady}) {
+        Build(TilePalette::Clear, style);
+        FillBoardWithEveryValue();
+        ExpectSameFrames("clear tiles");
+        for (const int elapsed : {100, 300}) {
+            BlinkMarked(elapsed);
+            ExpectSameFrames(("clear tiles, marks at " + std::to_string(elapsed)).c_str());
+        }
+    }
+}
+
+// A tile face the game-over picture and message (192, 192 to 448, 272) partly cover.
+bool UnderGameOverOverlay(int cell) {
+    const int row = cell / BoardColumns;
+    const int col = cell % BoardColumns;
+    const int left = 171 + 30 * col;
+    const int bottom = 361 - 30 * row;
+    return gameState == StateGameOver && left < 448 && left + 28 > 192 && bottom < 272 &&
+           bottom + 28 > 192;
+}
+
+// Pixels outside the board differ for no one; inside it only in marked tiles, and in each marked
+// tile in view in most of its pixels.
+void ExpectOnlyMarkedTilesDiffer(const Frame& unmarked, const Frame& marked) {
+    int differing[BoardCells] = {};
+    for (size_t i = 0; i < unmarked.size(); i += 4) {
+        if (std::memcmp(&unmarked[i], &marked[i], 4) == 0) {
+            continue;
+        }
+        const int x = static_cast<int>(i / 4) % FrameWidth();
+        const int y = static_cast<int>(i / 4) / FrameWidth();
+        const int col = (x - 170) / 30;
+        const int row = (389 - y) / 30;
+        const bool onBoard = x > 170 && x < 470 && y >= 90 && y < 390;
+        ASSERT_TRUE(onBoard && clearMarks[CellIndex(row, col)]) << "at (" << x << ", " << y << ")";
+        ++differing[CellIndex(row, col)];
+    }
+    for (int cell = 0; cell < BoardCells; ++cell) {
+        if (clearMarks[cell] && !UnderGameOverOverlay(cell)) {
+            EXPECT_GT(differing[cell], 28 * 28 / 2) << "cell " << cell;
+        }
+    }
+}
+
+// Steady marks show one look at a time in each of the five phases of the blink, in play and on
+// the game-over screen, in both palettes, and that look is not the unmarked tile's.
+TEST_F(BatchedFrameTest, SteadyMarksLookTheSameInEveryPhase) {
+    for (const TilePalette palette : {TilePalette::Classic, TilePalette::Clear}) {
+        Build(palette, BlinkStyle::Steady);
+        for (const GameState state : {StatePlaying, StateGameOver}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "palette " << static_cast<int>(palette) << ", state " << state);
+            gameState = state;
+            FillBoardWithEveryValue();
+            DrawScene(Now);
+            const Frame unmarked = CopyFrame();
+            BlinkMarked(100);
+            DrawScene(Now);
+            const Frame steady = CopyFrame();
+            ExpectOnlyMarkedTilesDiffer(unmarked, steady);
+            for (const int elapsed : {300, 500, 700, 900}) {
+                BlinkMarked(elapsed);
+                DrawScene(Now);
+                std::string first;
+                EXPECT_EQ(DifferingPixels(steady, CopyFrame(), first), 0)
+                    << "at " << elapsed << ": " << first;
+                ExpectSameFrames(("steady marks at " + std::to_string(elapsed)).c_str());
+            }
+            ClearBoard();
+        }
     }
 }
 

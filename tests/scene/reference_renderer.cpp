@@ -1,17 +1,19 @@
 // The tile-by-tile reference frame, call for call: texturing switched on and off around every
-// textured quad, a base quad under every tile, the depth buffer cleared with the color.
+// textured quad, a base quad under every tile, the depth buffer cleared with the color; steadily
+// marked tiles with their marked texture.
 #include "reference_renderer.h"
 
 #include <GL/gl.h>
 
 #include <cstdint>
 
+#include "scene/blink.h"
 #include "scene/renderer.h"
 #include "scene/tile_palette.h"
 
 namespace {
 
-void DrawReferenceTile(int row, int col, int value) {
+void DrawReferenceTile(int row, int col, int value, const unsigned int* textures = tileTexture) {
     const GLfloat left = static_cast<GLfloat>(171 + 30 * col);
     const GLfloat right = static_cast<GLfloat>(199 + 30 * col);
     const GLfloat top = static_cast<GLfloat>(389 - 30 * row);
@@ -24,7 +26,7 @@ void DrawReferenceTile(int row, int col, int value) {
     glVertex2f(right, bottom);
     glVertex2f(left, bottom);
     glEnd();
-    DrawTexturedQuad(tileTexture[value - 1], left, bottom, right, top);
+    DrawTexturedQuad(textures[value - 1], left, bottom, right, top);
 }
 
 void DrawReferenceGrid() {
@@ -67,7 +69,14 @@ void DrawReferenceBoard(TickMs now) {
         for (int col = 0; col < BoardColumns; ++col) {
             const int cell = CellIndex(row, col);
             const TileValue value = board[cell];
-            if (value != 0 && (!clearing || !clearMarks[cell] || ReferenceBlinkShows(now))) {
+            if (value == 0) {
+                continue;
+            }
+            if (!clearing || !clearMarks[cell]) {
+                DrawReferenceTile(row, col, value);
+            } else if (MarksAreSteady()) {
+                DrawReferenceTile(row, col, value, markedTileTexture);
+            } else if (ReferenceBlinkShows(now)) {
                 DrawReferenceTile(row, col, value);
             }
         }

@@ -1,5 +1,5 @@
-// The palette: each value's GL color, text color and fill color, and values it has no color
-// for.
+// The classic palette: each value's GL color, text color, fill color and digit color, and values
+// it has no color for.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -13,17 +13,20 @@ struct PaletteCase {
     GlColor gl;
     TextColor text;
     FillColor fill;
+    TextColor digit;
 };
 
+constexpr TextColor NearBlack = MakeTextColor(1, 0, 0);
+
 const PaletteCase paletteCases[] = {
-    {1, {1.0f, 0.0f, 0.0f}, MakeTextColor(0, 0, 255), {255, 0, 0}},
-    {2, {0.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 0), {0, 170, 0}},
-    {3, {0.0f, 0.0f, 0.6f}, MakeTextColor(136, 0, 0), {0, 0, 136}},
-    {4, {1.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 255), {255, 170, 0}},
-    {5, {0.0f, 0.8f, 0.6f}, MakeTextColor(136, 170, 0), {0, 170, 136}},
-    {0, {0.0f, 0.0f, 0.0f}, 0, {0, 0, 0}},
-    {-1, {0.0f, 0.0f, 0.0f}, 0, {0, 0, 0}},
-    {6, {0.0f, 0.0f, 0.0f}, 0, {0, 0, 0}},
+    {1, {1.0f, 0.0f, 0.0f}, MakeTextColor(0, 0, 255), {255, 0, 0}, NearBlack},
+    {2, {0.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 0), {0, 170, 0}, NearBlack},
+    {3, {0.0f, 0.0f, 0.6f}, MakeTextColor(136, 0, 0), {0, 0, 136}, NearBlack},
+    {4, {1.0f, 0.8f, 0.0f}, MakeTextColor(0, 170, 255), {255, 170, 0}, NearBlack},
+    {5, {0.0f, 0.8f, 0.6f}, MakeTextColor(136, 170, 0), {0, 170, 136}, NearBlack},
+    {0, {0.0f, 0.0f, 0.0f}, 0, {0, 0, 0}, 0},
+    {-1, {0.0f, 0.0f, 0.0f}, 0, {0, 0, 0}, 0},
+    {6, {0.0f, 0.0f, 0.0f}, 0, {0, 0, 0}, 0},
 };
 
 void CurrentColor(GLfloat rgb[3]) {
@@ -51,6 +54,7 @@ TEST_F(TilePaletteTest, EachValueGivesItsGlTextAndFillColorsAndLeavesTheGlColorA
         EXPECT_EQ(fill.red, entry.fill.red);
         EXPECT_EQ(fill.green, entry.fill.green);
         EXPECT_EQ(fill.blue, entry.fill.blue);
+        EXPECT_EQ(TileDigitColor(entry.value), entry.digit);
         GLfloat current[3];
         CurrentColor(current);
         EXPECT_EQ(current[0], 0.25f);
@@ -60,14 +64,18 @@ TEST_F(TilePaletteTest, EachValueGivesItsGlTextAndFillColorsAndLeavesTheGlColorA
 }
 
 // Text reaches the screen with red and blue exchanged, so a tile's digit and score text show in
-// exactly the tile's fill color.
+// exactly the tile's fill color, in both palettes.
 TEST_F(TilePaletteTest, TextColorWithRedAndBlueExchangedIsTheFillColor) {
-    for (int value = 1; value <= HighestTileValue; ++value) {
-        SCOPED_TRACE(::testing::Message() << "value " << value);
-        const TextColor text = SelectTileColor(value).text;
-        const FillColor fill = TileFillColor(value);
-        EXPECT_EQ(text, MakeTextColor(fill.blue, fill.green, fill.red));
+    for (const TilePalette palette : {TilePalette::Classic, TilePalette::Clear}) {
+        UseTilePalette(palette);
+        for (int value = 1; value <= HighestTileValue; ++value) {
+            SCOPED_TRACE(::testing::Message() << "value " << value);
+            const TextColor text = SelectTileColor(value).text;
+            const FillColor fill = TileFillColor(value);
+            EXPECT_EQ(text, MakeTextColor(fill.blue, fill.green, fill.red));
+        }
     }
+    UseTilePalette(TilePalette::Classic);
 }
 
 }  // namespace

@@ -36,9 +36,13 @@ TEST_F(AssetBuildTest, BuildsEveryTextureAtItsSizeAndGoesToTheTitle) {
         int height;
     };
     const TextureSize sizes[] = {
-        {scoreTexture, 128, 16},   {tileTexture[0], 64, 64},   {tileTexture[1], 64, 64},
-        {tileTexture[2], 64, 64},  {tileTexture[3], 64, 64},   {tileTexture[4], 64, 64},
-        {messageTexture, 256, 16}, {gameOverTexture, 256, 64}, {titleTexture, 256, 128},
+        {scoreTexture, 128, 16},        {tileTexture[0], 64, 64},
+        {tileTexture[1], 64, 64},       {tileTexture[2], 64, 64},
+        {tileTexture[3], 64, 64},       {tileTexture[4], 64, 64},
+        {markedTileTexture[0], 64, 64}, {markedTileTexture[1], 64, 64},
+        {markedTileTexture[2], 64, 64}, {markedTileTexture[3], 64, 64},
+        {markedTileTexture[4], 64, 64}, {messageTexture, 256, 16},
+        {gameOverTexture, 256, 64},     {titleTexture, 256, 128},
         {helpTexture, 512, 256},
     };
     for (const TextureSize& size : sizes) {
@@ -47,7 +51,7 @@ TEST_F(AssetBuildTest, BuildsEveryTextureAtItsSizeAndGoesToTheTitle) {
         EXPECT_EQ(image.width, size.width);
         EXPECT_EQ(image.height, size.height);
     }
-    EXPECT_EQ(LiveTextures(), 10);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
     // The labels stay blank white until a game starts or ends.
     EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes));
     EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes));
@@ -65,21 +69,36 @@ TEST_F(AssetBuildTest, EachTileIsItsFillColorWithANearBlackDigit) {
     }
 }
 
-// The five tiles share one font; each still shows exactly what a font of its own draws.
+// The five tiles share one font; each still shows exactly what a font of its own draws, with the
+// palette's colors, and so does each tile's marked look, in both palettes.
 TEST_F(AssetBuildTest, EachTileIsTheTileThatAFontOfItsOwnDraws) {
-    ASSERT_TRUE(InitializeGame(keyState, 1));
     const char* digits[] = {"1", "2", "3", "4", "5"};
-    for (int value = 1; value <= HighestTileValue; ++value) {
-        TextureCanvas own{};
-        ASSERT_TRUE(own.CreateBlank(64, 64));
-        const FillColor fill = TileFillColor(value);
-        FillCanvas(own, fill.red, fill.green, fill.blue);
-        own.font = CreateTextFont("Arial", 64);
-        SetTextColor(own.dc, MakeTextColor(1, 0, 0));
-        own.RenderText(TextBlock{digits[value - 1]}, AlignCenter);
-        EXPECT_EQ(ReadTexture(tileTexture[value - 1]).rgba, CanvasImage(own).rgba) << value;
-        ReleaseCanvas(own);
+    for (const TilePalette palette : {TilePalette::Classic, TilePalette::Clear}) {
+        UseTilePalette(palette);
+        ASSERT_TRUE(InitializeGame(keyState, 1));
+        for (int value = 1; value <= HighestTileValue; ++value) {
+            SCOPED_TRACE(::testing::Message() << "value " << value);
+            const struct {
+                unsigned int texture;
+                FillColor fill;
+                TextColor digit;
+            } looks[] = {
+                {tileTexture[value - 1], TileFillColor(value), TileDigitColor(value)},
+                {markedTileTexture[value - 1], MarkedFillColor(value), MarkedDigitColor(value)},
+            };
+            for (const auto& look : looks) {
+                TextureCanvas own{};
+                ASSERT_TRUE(own.CreateBlank(64, 64));
+                FillCanvas(own, look.fill.red, look.fill.green, look.fill.blue);
+                own.font = CreateTextFont("Arial", 64);
+                SetTextColor(own.dc, look.digit);
+                own.RenderText(TextBlock{digits[value - 1]}, AlignCenter);
+                EXPECT_EQ(ReadTexture(look.texture).rgba, CanvasImage(own).rgba);
+                ReleaseCanvas(own);
+            }
+        }
     }
+    UseTilePalette(TilePalette::Classic);
 }
 
 TEST_F(AssetBuildTest, TheScoreLabelFollowsANewGameAndEveryPoint) {
@@ -190,7 +209,7 @@ TEST_F(AssetBuildTest, ABuildInTheSameContextReplacesTheTexturesOfTheLastOne) {
     ASSERT_TRUE(InitializeGame(keyState, 1));
     ASSERT_TRUE(InitializeGame(keyState, 2));
     ASSERT_TRUE(InitializeGame(keyState, 3));
-    EXPECT_EQ(LiveTextures(), 10);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
 }
 
 TEST_F(AssetBuildTest, ADisplayToggleRebuildsEverythingInTheNewContext) {
@@ -199,7 +218,7 @@ TEST_F(AssetBuildTest, ADisplayToggleRebuildsEverythingInTheNewContext) {
     ASSERT_TRUE(CreateOffscreenContext());
     ASSERT_TRUE(InitializeGame(keyState, 2));
     EXPECT_EQ(gameState, StateTitle);
-    EXPECT_EQ(LiveTextures(), 10);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
     EXPECT_TRUE(AllTexels(scoreTexture, WhiteBytes)) << "the score label is blank again";
     EXPECT_EQ(ReadTexture(titleTexture).width, 256);
 }
@@ -224,7 +243,7 @@ TEST_F(AssetBuildTest, ASwitchKeepingTheGameKeepsTheRulesAndRedrawsTheScore) {
     EXPECT_TRUE(clearing && clearMarks[CellIndex(9, 4)]) << "the blink goes on";
     EXPECT_EQ(deadline, (Deadline{3321, 1000}));
     EXPECT_FALSE(spaceHeld || escapeHeld || moveLatched) << "the latches are released";
-    EXPECT_EQ(LiveTextures(), 10);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
     EXPECT_EQ(ReadTexture(scoreTexture).rgba, ScoreLabelShowing("Score: 17"));
     EXPECT_TRUE(AllTexels(messageTexture, WhiteBytes)) << "no game has ended";
 }
@@ -278,7 +297,7 @@ TEST_F(AssetBuildTest, ManyDisplayTogglesKeepTheOpenFilesFlat) {
         ASSERT_TRUE(InitializeGame(keyState, toggle));
     }
     EXPECT_EQ(openFiles(), afterFirstBuild);
-    EXPECT_EQ(LiveTextures(), 10);
+    EXPECT_EQ(LiveTextures(), BuiltTextures);
 }
 
 TEST_F(AssetBuildTest, AFileAndALinkNamedTempInTheWorkingDirectoryAreLeftAlone) {
@@ -330,7 +349,7 @@ TEST_F(AssetBuildTest, TheBuildWorksWhateverTheTemporaryDirectoryIs) {
         ASSERT_TRUE(InitializeGame(keyState, 2));
         EXPECT_NE(gameOverTexture, 0u);
         EXPECT_NE(titleTexture, 0u);
-        EXPECT_EQ(LiveTextures(), 10);
+        EXPECT_EQ(LiveTextures(), BuiltTextures);
     }
     EXPECT_TRUE(fresh.IsEmpty());
     EXPECT_EQ(ReadWholeFile(aFile), "the player's notes");

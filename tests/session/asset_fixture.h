@@ -27,6 +27,10 @@ inline bool AllTexels(unsigned int texture, Bytes bytes) {
     return CountTexels(image, bytes) == image.width * image.height;
 }
 
+// The textures of one start-up build: the score label, the five tiles and their five marked looks,
+// the message, the game-over picture, the title and the help picture.
+constexpr int BuiltTextures = 15;
+
 // Texture names alive in the current context, among the first hundred.
 inline int LiveTextures() {
     int live = 0;

@@ -10,16 +10,18 @@ namespace {
 TEST_F(AssetBuildTest, AMissingTitleStopsTheBuildBeforeTheLastUploads) {
     gameState = StatePlaying;
     EXPECT_FALSE(InitializeGame(keyState, 1));
-    // The score label and the tiles were uploaded; the message, game-over and title textures of
-    // the last step were not, and the rules were not started.
+    // The score label, the tiles and their marked looks were uploaded; the message, game-over,
+    // title and help textures of the last step were not, and the rules were not started.
     EXPECT_TRUE(glIsTexture(scoreTexture));
-    for (unsigned int tile : tileTexture) {
-        EXPECT_TRUE(glIsTexture(tile));
+    for (int i = 0; i < HighestTileValue; ++i) {
+        EXPECT_TRUE(glIsTexture(tileTexture[i]));
+        EXPECT_TRUE(glIsTexture(markedTileTexture[i]));
     }
     EXPECT_EQ(messageTexture, 0u);
     EXPECT_EQ(gameOverTexture, 0u);
     EXPECT_EQ(titleTexture, 0u);
-    EXPECT_EQ(LiveTextures(), 6);
+    EXPECT_EQ(helpTexture, 0u);
+    EXPECT_EQ(LiveTextures(), BuiltTextures - 4);
     EXPECT_EQ(gameState, StatePlaying);
 }
 

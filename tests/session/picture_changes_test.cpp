@@ -137,6 +137,25 @@ TEST_F(PictureChangesTest, TheNextChangeFollowsTheStateOfTheGame) {
     }
 }
 
+// Steady marks keep their look: in play nothing changes until the blink's deadline, and on the
+// game-over screen nothing but the hold's end.
+TEST_F(PictureChangesTest, SteadyMarksAskForNoChangeBeforeTheDeadline) {
+    UseBlinkStyle(BlinkStyle::Steady);
+    gameState = StatePlaying;
+    clearing = true;
+    moveLatched = true;
+    deadline = Blink;
+    for (TickMs now = Blink.start; now <= Blink.start + BlinkMs; ++now) {
+        ASSERT_EQ(MsToNextChange(now), Blink.start + BlinkMs + 1 - now) << now;
+    }
+    EXPECT_EQ(MsToNextChange(Blink.start + BlinkMs + 1), 0u);
+    gameState = StateGameOver;
+    deadline = Hold;
+    EXPECT_EQ(MsToNextChange(Hold.start + 1), GameOverHoldMs);
+    EXPECT_EQ(MsToNextChange(Hold.start + GameOverHoldMs + 1000), NoChangeDue);
+    UseBlinkStyle(BlinkStyle::Classic);
+}
+
 // Every millisecond of a wait shows the blink of the last predicted moment, across the wrap too.
 TEST_F(PictureChangesTest, TheBlinkChangesOnlyAtThePredictedMoments) {
     for (const Deadline wait : {Blink, Hold, Deadline{NearWrap, GameOverHoldMs}}) {

@@ -1,5 +1,10 @@
-# Runs the simulator on a script and compares its output and exit status with the expected ones.
-execute_process(COMMAND ${SIMULATOR} ${SCRIPT} OUTPUT_VARIABLE output ERROR_VARIABLE errors
+# Runs the simulator on a script, with a settings file when SETTINGS names one, and compares its
+# output, errors and exit status with the expected ones.
+set(settings_arguments)
+if(SETTINGS)
+  set(settings_arguments --settings ${SETTINGS})
+endif()
+execute_process(COMMAND ${SIMULATOR} ${settings_arguments} ${SCRIPT} OUTPUT_VARIABLE output ERROR_VARIABLE errors
                 RESULT_VARIABLE status)
 if(NOT status EQUAL EXPECTED_STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}\n${errors}")

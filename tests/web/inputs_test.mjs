@@ -2,12 +2,15 @@
 // pictures: touch zones (with other keys bound) and the Escape button, a pad (D-pad and A, stick
 // and Start, Back) through a navigator.getGamepads stand-in, and keys bound by the settings
 // panel's text; a bad settings line shows its problem line; F1's help, taken from the browser, and
-// Escape back from it.
+// Escape back from it; the clear tiles and the steady marks that the panel's text chooses, drawn as
+// the desktop draws them with the same settings.
 import { LaunchBrowser, OpenPage, RunChecks, WaitFor, WebBuildOrSkip } from './lib/browser.mjs';
 import { ServeFolder } from './lib/server.mjs';
-import { FrameLog, PlayShortGame, Tap, TitlePicture } from './lib/game.mjs';
-import { Pixel } from './lib/scene.mjs';
-import { Simulate } from './lib/simulator.mjs';
+import {
+  CheckedDrop, CheckedMove, CheckedStart, ChooseRightMoves, FrameLog, PlayShortGame, Tap, TitlePicture,
+} from './lib/game.mjs';
+import { ClassicFills, ClearFills, Pixel, ReadState, UseTileFills } from './lib/scene.mjs';
+import { Simulate, UseSettings } from './lib/simulator.mjs';
 
 const server = await ServeFolder(WebBuildOrSkip());
 const browser = await LaunchBrowser();
@@ -126,6 +129,31 @@ const status = await RunChecks([
     await log.WaitForPicture('the title after Escape on the help', title, () => false);
     await Tap(keys, 'help');
     await log.WaitForPicture('the help again', help, HelpRounding(log));
+  }],
+  ['tiles = clear and blink = steady: drops until one scores, every frame the desktop\'s', async () => {
+    const log = await OpenGame();
+    const settings = '[display]\ntiles = clear\nblink = steady\n';
+    await ApplySettings(log, settings);
+    UseTileFills(ClearFills);
+    UseSettings(settings);
+    try {
+      const keys = KeyInput(log.page, { left: 'ArrowLeft', right: 'ArrowRight', space: 'Space', escape: 'Escape' });
+      await CheckedStart(log, keys);
+      let scored = false;
+      for (let round = 0; round < 10 && !scored; ++round) {
+        const moves = ChooseRightMoves(ReadState(log.last), round);
+        for (let i = 0; i < moves; ++i) {
+          await CheckedMove(log, keys, 'right', `clear tiles: drop ${round} move ${i}`);
+        }
+        scored = (await CheckedDrop(log, keys, `clear tiles: drop ${round}`)).after.score > 0;
+      }
+      if (!scored) {
+        throw new Error('ten drops with clear tiles, and none scored');
+      }
+    } finally {
+      UseTileFills(ClassicFills);
+      UseSettings(null);
+    }
   }],
 ], () => pages);
 

@@ -30,6 +30,10 @@
 #                     (status 0); started by `start /wait` from Wine's console on a terminal,
 #                     which like Windows gives a GUI program no standard output, the help and the
 #                     check print into that console
+#   clear-steady      tiles = clear and blink = steady: the tiles show the clear fills, a scoring
+#                     drop shows its marked tiles in negative, and the game swaps at most 2 frames
+#                     (counted in Wine's trace) between the drop's frame and the collapse's; then
+#                     Escape three times the game over, the title and the end (status 1)
 # READ_BOX_EXE (read_warning_box.exe) prints the text of the box. Each way out must leave the
 # desktop at 1024x768. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment,
 # and GAME, the Linux game, for printed.
@@ -39,6 +43,7 @@ source "$here/../lib/x_session.sh"
 source "$here/../lib/wine_session.sh"
 source "$here/../lib/wine_game.sh"
 source "$here/../lib/whole_game.sh"
+source "$here/../lib/steady_marks.sh"
 scenario=${1:?scenario}
 READ_BOX_EXE=${2:?read_warning_box.exe}
 skip_unless_built "$GAME_EXE" "$TOGGLE_EXE" "$READ_BOX_EXE"
@@ -430,6 +435,24 @@ $(settings_name):3: unknown name 'jump' in [keys]; the actions are left, right, 
   [[ $CONSOLE == "$(tr -d '\r' <"$RUN/help")" ]] || fail "--help printed into the console: $CONSOLE"
 }
 
+clear_steady() {
+  start_x_server xorg
+  use_wine_prefix
+  write_settings '[display]' 'tiles = clear' 'blink = steady'
+  # The classic fills are each more than the tolerance away from every clear fill, so a piece read
+  # in the clear colors is a piece drawn in them.
+  TILE_COLORS=("${CLEAR_TILE_COLORS[@]}")
+  WINEDEBUG=-all,+wgl,+timestamp start_game_with
+  wait_for_game_window
+  wait_until 10 "the 640x480 mode" display_mode_is 640 480
+  wait_until 20 "the title with clear tiles and steady marks" title_is_shown
+  start_play "play with the clear tiles"
+  expect_steady_marks
+  leave_to_title
+  tap_key Escape
+  expect_status 1
+}
+
 case $scenario in
   keys-and-desktop) keys_and_desktop ;;
   start-mode) start_mode ;;
@@ -437,6 +460,7 @@ case $scenario in
   bad-lines) bad_lines ;;
   refused) refused ;;
   printed) printed ;;
+  clear-steady) clear_steady ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 echo "PASS: $scenario"

@@ -193,7 +193,7 @@ export function PredictDrop(before, newPiece) {
     settleMs: deadlines.length > 0 ? Math.max(...deadlines) - dropTick : 0,
     pictures: wanted.map(({ number, phase }) => {
       const picture = frames.get(number);
-      return { picture, phase, skip: PlayMask(ReadState(picture).tiles) };
+      return { picture, phase, skip: PlayMask(ReadState(picture).glyphs) };
     }),
   };
 }

@@ -11,9 +11,20 @@ const Rows = 10;
 // The hanging piece's three rows above the board.
 export const PieceTopRow = -3;
 
-// Fill colors of the values 1 to 5.
-export const TileFills = [null, [255, 0, 0], [0, 170, 0], [0, 0, 136], [255, 170, 0], [0, 170, 136]];
+// Fill colors of the values 1 to 5, in the classic palette and in the clear one; the pictures are
+// read in TileFills, the classic ones unless UseTileFills chose the others.
+export const ClassicFills = [null, [255, 0, 0], [0, 170, 0], [0, 0, 136], [255, 170, 0], [0, 170, 136]];
+export const ClearFills = [null, [165, 0, 38], [234, 236, 204], [54, 75, 154], [253, 179, 102], [110, 166, 205]];
+export let TileFills = ClassicFills;
+export function UseTileFills(fills) {
+  TileFills = fills;
+}
 const White = [255, 255, 255];
+// The fills of tiles that steady marks show in negative: a digit's near black and near white.
+const NegativeFills = [[0, 0, 1], [254, 254, 254]];
+function IsNegative(color) {
+  return NegativeFills.some((fill) => Same(fill, color));
+}
 
 // The 28x28 inside of the cell that a tile's quad covers.
 export function CellInside(row, col) {
@@ -59,9 +70,10 @@ function OnGridLine(x, y) {
   return (nearLine(x, GridLeft) && acrossGrid(y, GridTop)) || (nearLine(y, GridTop) && acrossGrid(x, GridLeft));
 }
 
-// The value 1 to 5 whose fill `color` is, 0 for white, -1 for anything else.
+// The value 1 to 5 whose fill `color` is, 0 for white and for a marked tile in negative (read as
+// the blink's hidden phase is), -1 for anything else.
 function ValueOfColor(color) {
-  if (Same(color, White)) {
+  if (Same(color, White) || IsNegative(color)) {
     return 0;
   }
   const value = TileFills.findIndex((fill) => fill && Same(fill, color));
@@ -98,15 +110,21 @@ function PieceWords(tiles) {
 }
 
 // The board (ten rows of ten digits, top row first) and the hanging piece read off a picture of
-// play; throws when a cell shows something that is no tile, or the piece is no piece.
+// play; throws when a cell shows something that is no tile, or the piece is no piece. `glyphs`
+// are the cells that show a digit: the tiles and the marked tiles in negative.
 export function ReadState(frame) {
   const board = [];
+  const negative = [];
   for (let row = 0; row < Rows; ++row) {
     let digits = '';
     for (let col = 0; col < Columns; ++col) {
       const value = CellValue(frame, row, col);
       if (value === null) {
         throw new Error(`cell row ${row} column ${col} shows no tile color`);
+      }
+      const inside = CellInside(row, col);
+      if (IsNegative(Pixel(frame, inside.x + 2, inside.y + 2))) {
+        negative.push({ row, col });
       }
       digits += value;
     }
@@ -133,7 +151,7 @@ export function ReadState(frame) {
       tiles.push({ row, col, value: Number(digit) });
     }
   }));
-  return { board, piece, tiles };
+  return { board, piece, tiles, glyphs: [...tiles, ...negative] };
 }
 
 // The pixels where `frame` differs from `reference` outside the areas `skip(x, y)` allows to

@@ -1,7 +1,7 @@
 // The desktop's reference pictures: the simulator (tools/quenvel2-sim) draws a script's frames with
 // the game's own renderer on OSMesa; its printed states say what the rules did.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { DecodePng } from './png.mjs';
@@ -9,12 +9,22 @@ import { DecodePng } from './png.mjs';
 // The simulator's path, from the test's command line.
 export const simulator = process.argv[2];
 
+// The settings text the simulator draws with (its --settings file), none unless UseSettings gave one.
+let settingsText = null;
+export function UseSettings(text) {
+  settingsText = text;
+}
+
 // { text, frames } for `script` (lines): the printed output, and the pictures of the frames
 // numbered in `pictures` (1 on) by number.
 export function Simulate(script, pictures = []) {
   const folder = mkdtempSync(join(tmpdir(), 'quenvel2-web-'));
   try {
     const args = pictures.length > 0 ? ['--png', folder, '--png-frames', pictures.join(','), '-'] : ['-'];
+    if (settingsText !== null) {
+      writeFileSync(join(folder, 'settings.ini'), settingsText);
+      args.unshift('--settings', join(folder, 'settings.ini'));
+    }
     const text = execFileSync(simulator, args, { input: `${script.join('\n')}\n`, encoding: 'utf8' });
     const frames = new Map();
     for (const number of pictures) {
