@@ -133,9 +133,9 @@ TEST_P(BadFileTest, IsToldInOneLineAndCountsAsNone) {
 
     KeepEndedGameScore(0, true);
     if (bad.kind == BadFile::Folder) {
-        EXPECT_EQ(Told(), std::vector<std::string>{path +
-                                                   ": cannot be written: Is a directory; the best "
-                                                   "score stays as it was"});
+        EXPECT_EQ(Told(),
+                  std::vector<std::string>{path + ": cannot be written: Is a directory; the best "
+                                                  "score stays as it was"});
         EXPECT_TRUE(std::filesystem::is_directory(path));
     } else {
         EXPECT_TRUE(Told().empty());
