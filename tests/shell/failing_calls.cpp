@@ -123,8 +123,9 @@ int __wrap_flock(int descriptor, int operation) {
 
 int __wrap_linkat(int oldFolder, const char* oldPath, int newFolder, const char* newPath,
                   int flags) {
-    return Fails(Call::Linkat, newPath) ? -1
-                                        : __real_linkat(oldFolder, oldPath, newFolder, newPath, flags);
+    return Fails(Call::Linkat, newPath)
+               ? -1
+               : __real_linkat(oldFolder, oldPath, newFolder, newPath, flags);
 }
 
 int __wrap_rename(const char* oldPath, const char* newPath) {
