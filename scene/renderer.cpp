@@ -15,6 +15,7 @@ unsigned int markedTileTexture[HighestTileValue];
 unsigned int scoreTexture;
 unsigned int gameOverTexture;
 unsigned int messageTexture;
+unsigned int bestScoreTexture;
 unsigned int titleTexture;
 unsigned int helpTexture;
 
@@ -158,6 +159,9 @@ void DrawScoreLabel() {
 void DrawGameOverOverlay() {
     DrawTextureOnQuad(gameOverTexture, 192, 208, 448, 272);
     DrawTextureOnQuad(messageTexture, 192, 192, 448, 208);
+    if (bestScoreTexture != 0) {
+        DrawTextureOnQuad(bestScoreTexture, 192, 176, 448, 192);
+    }
 }
 
 }  // namespace

@@ -13,13 +13,16 @@ extern unsigned int markedTileTexture[HighestTileValue];
 extern unsigned int scoreTexture;
 extern unsigned int gameOverTexture;
 extern unsigned int messageTexture;
+// 0 unless the run keeps a best score, whose label the game-over screen then shows.
+extern unsigned int bestScoreTexture;
 extern unsigned int titleTexture;
 extern unsigned int helpTexture;
 
 void InitializeScene();
 // One frame: the title, the help's picture alone, or the grid, every tile of the piece and board
 // (marked ones by the blink, or in their marked look when the marks are steady), the score label
-// and, after a game, the game-over picture and message.
+// and, after a game, the game-over picture and message, and the best score's label when there is
+// one.
 void DrawScene(TickMs now);
 // One whole texture on a rectangle of the scene, in white.
 void DrawTexturedQuad(unsigned int texture, float x0, float y0, float x1, float y1);

@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <cstring>
+
 #include "canvas/decimal_text.h"
 #include "canvas/font_table.h"
 #include "canvas/texture_canvas.h"
@@ -16,6 +18,8 @@ constexpr char FontFace[] = "Arial";
 constexpr char ScorePrefix[] = "Score: ";
 constexpr int ScorePrefixLength = sizeof ScorePrefix - 1;
 constexpr char GameOverMessage[] = "Congratulations!";
+constexpr char BestPrefix[] = "Best: ";
+constexpr char NewBestPrefix[] = "New best: ";
 constexpr uint16_t GameOverPictureId = 101;
 constexpr uint16_t TitlePictureId = 102;
 constexpr uint16_t HelpPictureId = 103;
@@ -26,12 +30,18 @@ TextureCanvas scoreLabel;
 TextureCanvas tileCanvas[HighestTileValue];
 TextureCanvas markedTileCanvas[HighestTileValue];
 TextureCanvas messageLabel;
+TextureCanvas bestScoreLabel;
 TextureCanvas gameOverPicture;
 TextureCanvas titlePicture;
 TextureCanvas helpPicture;
 TextBlock textBlock;
 // "Score: " and room for any int; the number is rewritten in place.
 char scoreText[ScorePrefixLength + DecimalTextCapacity] = "Score: ";
+// The best score's label: whether the run has it, and what it last told.
+bool bestScoreLabelUsed = false;
+int shownBest = 0;
+bool shownBestIsNew = false;
+char bestText[sizeof NewBestPrefix - 1 + DecimalTextCapacity];
 
 // False when no font can be had, so that the build fails rather than show tiles without digits.
 // The five tiles share one font, rasterised once.
@@ -61,6 +71,7 @@ void DeletePreviousTextures() {
     DeleteTexture(scoreTexture);
     DeleteTexture(gameOverTexture);
     DeleteTexture(messageTexture);
+    DeleteTexture(bestScoreTexture);
     DeleteTexture(titleTexture);
     DeleteTexture(helpTexture);
 }
@@ -75,11 +86,25 @@ void ReleasePreviousBuild() {
         ReleaseCanvas(canvas);
     }
     ReleaseCanvas(messageLabel);
+    ReleaseCanvas(bestScoreLabel);
     ReleaseCanvas(gameOverPicture);
     ReleaseCanvas(titlePicture);
     ReleaseCanvas(helpPicture);
     ReleaseSharedFonts();
     DeletePreviousTextures();
+}
+
+// Under the message, as wide and in its font and color.
+bool BuildBestScoreLabel() {
+    if (!bestScoreLabel.CreateBlank(256, 16)) {
+        return false;
+    }
+    FillCanvas(bestScoreLabel, 255, 255, 255);
+    if (!SetUpText(bestScoreLabel, 16, MessageColor)) {
+        return false;
+    }
+    bestScoreTexture = UploadTexture(bestScoreLabel);
+    return true;
 }
 
 // The value's digit on the fill, in the palette's colors.
@@ -143,7 +168,7 @@ bool BuildAssets(KeyState& keyState) {
     gameOverTexture = UploadTexture(gameOverPicture);
     titleTexture = UploadTexture(titlePicture);
     helpTexture = UploadTexture(helpPicture);
-    return true;
+    return !bestScoreLabelUsed || BuildBestScoreLabel();
 }
 
 }  // namespace
@@ -167,6 +192,9 @@ bool RebuildKeepingGame(KeyState& keyState) {
     }
     if (gameState == StateGameOver) {
         RefreshMessageLabel();
+        if (bestScoreLabelUsed) {
+            RefreshBestScoreLabel(shownBest, shownBestIsNew);
+        }
     }
     return true;
 }
@@ -184,4 +212,24 @@ void RefreshMessageLabel() {
     textBlock.text = GameOverMessage;
     messageLabel.RenderText(textBlock, AlignCenter);
     ReuploadTexture(messageLabel, messageTexture);
+}
+
+void UseBestScoreLabel(bool used) {
+    bestScoreLabelUsed = used;
+}
+
+void RefreshBestScoreLabel(int best, bool isNew) {
+    shownBest = best;
+    shownBestIsNew = isNew;
+    if (bestScoreTexture == 0) {
+        return;
+    }
+    const char* prefix = isNew ? NewBestPrefix : BestPrefix;
+    const size_t prefixLength = std::strlen(prefix);
+    std::memcpy(bestText, prefix, prefixLength);
+    WriteDecimal(best, bestText + prefixLength);
+    FillCanvas(bestScoreLabel, 255, 255, 255);
+    textBlock.text = bestText;
+    bestScoreLabel.RenderText(textBlock, AlignCenter);
+    ReuploadTexture(bestScoreLabel, bestScoreTexture);
 }

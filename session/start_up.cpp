@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 
+#include "session/best_score.h"
 #include "session/game_pass.h"
 #include "session/key_input.h"
 #include "session/settings_report.h"
@@ -103,5 +104,6 @@ int CheckSettings(const CommandLine& commandLine, const char* defaultSettingsPat
 int PlayWithSettings(const Settings& settings) {
     UseKeyBindings(settings.keys);
     UseSceneSettings(settings);
+    StartBestScore(settings.keepBestScore);
     return RunGamePasses(settings.startFullscreen, settings.fullscreenMode);
 }

@@ -27,6 +27,7 @@ bool ReadStartSettings(const CommandLine& commandLine, const char* defaultSettin
 int CheckSettings(const CommandLine& commandLine, const char* defaultSettingsPath, std::FILE* out,
                   std::FILE* err);
 
-// Gives the keyboard the settings' keys and the scene its settings, then runs the passes as the
-// settings start them and take the screen; returns RunGamePasses's exit status.
+// Gives the keyboard the settings' keys and the scene its settings, reads the best score when the
+// settings keep one, then runs the passes as the settings start them and take the screen; returns
+// RunGamePasses's exit status.
 int PlayWithSettings(const Settings& settings);

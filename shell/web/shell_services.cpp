@@ -122,3 +122,29 @@ void ReportSettingsProblems(const SettingsReport& report) {
     }
     ShowSettingsProblems(lines);
 }
+
+// No place for the best score here yet: the game keeps only this run's.
+const char* BestScorePlace() {
+    return "";
+}
+
+bool ReadBestScore(char*, size_t, size_t&) {
+    errno = ENOENT;
+    return false;
+}
+
+bool LockBestScore() {
+    errno = ENOTSUP;
+    return false;
+}
+
+void UnlockBestScore() {}
+
+bool ReplaceBestScore(const char*, size_t) {
+    errno = ENOTSUP;
+    return false;
+}
+
+void ReportBestScoreProblem(const char* line) {
+    ShowPageWarning(line);
+}

@@ -1,4 +1,5 @@
-// The session's needs of the shell answered with an offscreen context and the test's steps.
+// The session's needs of the shell answered with an offscreen context and the test's steps, and the
+// best score's file by the Linux shell's store.
 #include "fake_shell.h"
 
 #include "session/game_pass.h"
@@ -49,4 +50,28 @@ std::FILE* OpenFileForReading(const char* utf8Path) {
 
 void ReportSettingsProblems(const SettingsReport& report) {
     fakeShell.settingsReports.push_back(report);
+}
+
+const char* BestScorePlace() {
+    return fakeShell.bestScoreFile.path.c_str();
+}
+
+bool ReadBestScore(char* bytes, size_t capacity, size_t& size) {
+    return ReadBestScoreFile(fakeShell.bestScoreFile, bytes, capacity, size);
+}
+
+bool LockBestScore() {
+    return LockBestScoreFile(fakeShell.bestScoreFile);
+}
+
+void UnlockBestScore() {
+    UnlockBestScoreFile(fakeShell.bestScoreFile);
+}
+
+bool ReplaceBestScore(const char* bytes, size_t size) {
+    return ReplaceBestScoreFile(fakeShell.bestScoreFile, bytes, size);
+}
+
+void ReportBestScoreProblem(const char* line) {
+    fakeShell.bestScoreProblems.emplace_back(line);
 }
