@@ -117,6 +117,10 @@ bool FlushFolder(const BestScoreFile& file) {
     return flushed;
 }
 
+bool HasNoHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP;
+}
+
 bool IsMadeName(const char* name) {
     return std::strncmp(name, TemporaryPrefix, sizeof TemporaryPrefix - 1) == 0 ||
            std::strncmp(name, StandbyPrefix, sizeof StandbyPrefix - 1) == 0;
@@ -232,9 +236,14 @@ bool ReplaceBestScoreFile(BestScoreFile& file, const char* bytes, size_t size) {
     if (!WriteTemporaryFile(file, bytes, size)) {
         return false;
     }
+    bool standingBy = false;
     if (oldFile) {
         MakeName(file, file.standbyPath, StandbyPrefix);
-        if (linkat(AT_FDCWD, file.path.c_str(), AT_FDCWD, file.standbyPath.c_str(), 0) != 0) {
+        standingBy =
+            linkat(AT_FDCWD, file.path.c_str(), AT_FDCWD, file.standbyPath.c_str(), 0) == 0;
+        // A file system without hard links (FAT, some network ones) is no failure: the file is
+        // still replaced whole, only a failed flush of the folder cannot put the old one back.
+        if (!standingBy && !HasNoHardLinks(errno)) {
             const SavedError error;
             unlink(file.temporaryPath.c_str());
             return false;
@@ -243,21 +252,21 @@ bool ReplaceBestScoreFile(BestScoreFile& file, const char* bytes, size_t size) {
     if (rename(file.temporaryPath.c_str(), file.path.c_str()) != 0) {
         const SavedError error;
         unlink(file.temporaryPath.c_str());
-        if (oldFile) {
+        if (standingBy) {
             unlink(file.standbyPath.c_str());
         }
         return false;
     }
     if (!FlushFolder(file)) {
         const SavedError error;
-        if (oldFile) {
+        if (standingBy) {
             rename(file.standbyPath.c_str(), file.path.c_str());
-        } else {
+        } else if (!oldFile) {
             unlink(file.path.c_str());
         }
         return false;
     }
-    if (oldFile) {
+    if (standingBy) {
         unlink(file.standbyPath.c_str());
     }
     return true;

@@ -205,6 +205,16 @@ TEST_P(FailingReplacementTest, LeavesTheOldFileAndNothingBesideIt) {
 INSTANTIATE_TEST_SUITE_P(EachCall, FailingReplacementTest, testing::ValuesIn(ReplacementCalls),
                          [](const auto& call) { return std::string(call.param.name); });
 
+// A file system without hard links refuses the old file's stand-by; the file is replaced anyway.
+TEST_F(BestScoreFileTest, AFolderWithoutHardLinksIsStillWritten) {
+    HoldOldFile();
+    FailCall(Call::Linkat, EPERM);
+    EXPECT_TRUE(Replace("42\n"));
+    ASSERT_TRUE(FaultWasMet());
+    EXPECT_EQ(FileText(file.path), "42\n");
+    EXPECT_EQ(Names(folder), FileAndLock);
+}
+
 // A first write whose folder cannot be flushed leaves no file, as there was none.
 TEST_F(BestScoreFileTest, AFirstWriteThatFailsLeavesNoFile) {
     ASSERT_TRUE(LockBestScoreFile(file));
