@@ -2,6 +2,7 @@
 // SDL on Linux or Win32 on Windows: each shell defines these, a test its own stand-ins.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "game/tick.h"
@@ -45,3 +46,21 @@ std::FILE* OpenFileForReading(const char* utf8Path);
 // Tells the player the settings file's problems once at start, before any window, as
 // settings_report.h words them for a stream or a box.
 void ReportSettingsProblems(const SettingsReport& report);
+
+// The best score's file, which the platform keeps whole (session/best_score.h says when).
+// Its place as problem lines name it, UTF-8: a path, or the browser's storage key; "" when the
+// platform has no place for it. OpenFileForReading opens it.
+const char* BestScorePlace();
+// Takes the advisory lock that copies of the game share around reading the file, comparing and
+// replacing it, making the file's folder first where it is missing; waits while another copy holds
+// it. False, with errno, when the folder or the lock cannot be had.
+bool LockBestScore();
+void UnlockBestScore();
+// Replaces the file by the bytes, whole or not at all: a temporary file with a unique name in the
+// same folder, written and flushed, then moved over the file (a link at the path is replaced, its
+// target never written). False, with errno, on failure: the old file is as it was and no temporary
+// file is left.
+bool ReplaceBestScore(const char* bytes, size_t size);
+// Tells the player one problem line of the best score: on stderr, in the warning box the settings
+// problems use, on the page.
+void ReportBestScoreProblem(const char* line);

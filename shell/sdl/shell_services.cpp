@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <time.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -81,4 +82,25 @@ void ReportSettingsProblems(const SettingsReport& report) {
     for (const std::string& line : ToldSettingsProblemLines(report)) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+}
+
+// No place for the best score here yet: the game keeps only this run's.
+const char* BestScorePlace() {
+    return "";
+}
+
+bool LockBestScore() {
+    errno = ENOTSUP;
+    return false;
+}
+
+void UnlockBestScore() {}
+
+bool ReplaceBestScore(const char*, size_t) {
+    errno = ENOTSUP;
+    return false;
+}
+
+void ReportBestScoreProblem(const char* line) {
+    std::fprintf(stderr, "%s\n", line);
 }

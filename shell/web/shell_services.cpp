@@ -122,3 +122,24 @@ void ReportSettingsProblems(const SettingsReport& report) {
     }
     ShowSettingsProblems(lines);
 }
+
+// No place for the best score here yet: the game keeps only this run's.
+const char* BestScorePlace() {
+    return "";
+}
+
+bool LockBestScore() {
+    errno = ENOTSUP;
+    return false;
+}
+
+void UnlockBestScore() {}
+
+bool ReplaceBestScore(const char*, size_t) {
+    errno = ENOTSUP;
+    return false;
+}
+
+void ReportBestScoreProblem(const char* line) {
+    ShowPageWarning(line);
+}

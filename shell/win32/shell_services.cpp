@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cerrno>
+
 #include "session/game_constants.h"
 #include "session/settings_report.h"
 #include "shell/win32/game_window.h"
@@ -62,4 +64,25 @@ std::FILE* OpenFileForReading(const char* utf8Path) {
 // All the lines in one box, so that the player dismisses it once.
 void ReportSettingsProblems(const SettingsReport& report) {
     ShowWarningBox(SettingsProblemsBoxText(report).c_str());
+}
+
+// No place for the best score here yet: the game keeps only this run's.
+const char* BestScorePlace() {
+    return "";
+}
+
+bool LockBestScore() {
+    errno = ENOTSUP;
+    return false;
+}
+
+void UnlockBestScore() {}
+
+bool ReplaceBestScore(const char*, size_t) {
+    errno = ENOTSUP;
+    return false;
+}
+
+void ReportBestScoreProblem(const char* line) {
+    ShowWarningBox(line);
 }

@@ -1,6 +1,8 @@
 // The session's needs of the shell answered with an offscreen context and the test's steps.
 #include "fake_shell.h"
 
+#include <cerrno>
+
 #include "session/game_pass.h"
 #include "session/shell_services.h"
 #include "tools/offscreen_gl.h"
@@ -49,4 +51,24 @@ std::FILE* OpenFileForReading(const char* utf8Path) {
 
 void ReportSettingsProblems(const SettingsReport& report) {
     fakeShell.settingsReports.push_back(report);
+}
+
+const char* BestScorePlace() {
+    return "";
+}
+
+bool LockBestScore() {
+    errno = ENOTSUP;
+    return false;
+}
+
+void UnlockBestScore() {}
+
+bool ReplaceBestScore(const char*, size_t) {
+    errno = ENOTSUP;
+    return false;
+}
+
+void ReportBestScoreProblem(const char* line) {
+    fakeShell.bestScoreProblems.emplace_back(line);
 }

@@ -28,6 +28,8 @@ struct FakeShell {
     int failedBuildReports = 0;
     // Each report of the settings file's problems.
     std::vector<SettingsReport> settingsReports;
+    // Each problem line of the best score.
+    std::vector<std::string> bestScoreProblems;
 };
 
 // A fresh shell for every test: the fixture replaces it.
