@@ -12,6 +12,12 @@ void WebStartFixedFunctionGl();
 // length in bytes, or -1 when there is none or the page may not read its storage.
 int WebCopyStoredItem(const char* name, char* text, int size);
 
+// What storing a localStorage item came to.
+enum StoreItemResult { StoreItemStored = 0, StoreItemFull = 1, StoreItemRefused = 2 };
+// Stores the size bytes of text (UTF-8, no NUL) as the localStorage item, replacing it whole, or
+// leaves the item as it was.
+int WebStoreItem(const char* name, const char* text, int size);
+
 // Shows the text in the page's element of that id, after its text on a line of its own when
 // append is not 0.
 void WebSetElementText(const char* id, const char* text, int append);

@@ -1,6 +1,6 @@
 // The browser shell's answers to the session's needs (session/shell_services.h): the page's clock,
 // a WebGL context on the page's canvas as the game's window, the page's events as its loop, the
-// page's elements for its boxes, and the stored settings text as the settings file.
+// page's elements for its boxes, and the stored items as the settings and best-score files.
 #include "session/shell_services.h"
 
 #include <emscripten/emscripten.h>
@@ -28,8 +28,14 @@ namespace {
 
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gameContext;
 
-// The stored settings text while the session reads it as a file.
-std::string settingsText;
+// A stored item that the session reads as the file of that name, and its text while it does.
+struct PageFile {
+    const char* name;
+    const char* item;
+    std::string text;
+};
+PageFile pageFiles[] = {{SettingsFileName, StoredSettingsItem, {}},
+                        {StoredBestScoreItem, StoredBestScoreItem, {}}};
 
 }  // namespace
 
@@ -101,13 +107,17 @@ void ReportFailedBuild() {
         "could not be made.");
 }
 
-// The one file the page has is the settings text that the settings panel stored, read as
-// "settings.ini"; no text there is no file.
+// The page's files are its stored items, each read whole into its own text while the session
+// reads it: the settings text that the settings panel stored, read as "settings.ini", and the best
+// score, named by its item. No text there is no file.
 std::FILE* OpenFileForReading(const char* utf8Path) {
-    if (std::strcmp(utf8Path, SettingsFileName) == 0) {
-        settingsText = ReadStoredSettings();
-        if (!settingsText.empty()) {
-            return fmemopen(settingsText.data(), settingsText.size(), "r");
+    for (PageFile& file : pageFiles) {
+        if (std::strcmp(utf8Path, file.name) == 0) {
+            file.text = ReadStoredItem(file.item);
+            if (!file.text.empty()) {
+                return fmemopen(file.text.data(), file.text.size(), "r");
+            }
+            break;
         }
     }
     errno = ENOENT;
@@ -123,23 +133,27 @@ void ReportSettingsProblems(const SettingsReport& report) {
     ShowSettingsProblems(lines);
 }
 
-// No place for the best score here yet: the game keeps only this run's.
 const char* BestScorePlace() {
-    return "";
+    return StoredBestScoreItem;
 }
 
+// The page runs on one thread, and setItem replaces an item whole, so nothing can come between
+// reading the best score, comparing and storing it. Two tabs of one browser share the storage, and
+// the higher of two games ending in both at the same moment may be lost; the Web Locks API would
+// cover them.
 bool LockBestScore() {
-    errno = ENOTSUP;
-    return false;
+    return true;
 }
 
 void UnlockBestScore() {}
 
-bool ReplaceBestScore(const char*, size_t) {
-    errno = ENOTSUP;
-    return false;
+bool ReplaceBestScore(const char* bytes, size_t size) {
+    return StoreItem(StoredBestScoreItem, bytes, size);
 }
 
+// On the page's warning line, and on the console as a warning: an error there is a fault of the
+// page, this is the player's storage.
 void ReportBestScoreProblem(const char* line) {
     ShowPageWarning(line);
+    emscripten_log(EM_LOG_WARN, "%s", line);
 }
