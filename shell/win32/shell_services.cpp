@@ -1,13 +1,15 @@
 // The Windows shell's answers to what the session needs of it (session/shell_services.h): the
-// tick, the game's window and its loop, warnings and failures told, and the player's files opened.
+// tick, the game's window and its loop, warnings and failures told, the player's files opened, and
+// the best score's file kept.
 #include "session/shell_services.h"
 
 #include <windows.h>
 
-#include <cerrno>
+#include <string>
 
 #include "session/game_constants.h"
 #include "session/settings_report.h"
+#include "shell/win32/best_score_file.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
 #include "shell/win32/settings_location.h"
@@ -66,21 +68,22 @@ void ReportSettingsProblems(const SettingsReport& report) {
     ShowWarningBox(SettingsProblemsBoxText(report).c_str());
 }
 
-// No place for the best score here yet: the game keeps only this run's.
+// The place is read once: the session names it in its lines and the calls below.
 const char* BestScorePlace() {
-    return "";
+    static const std::string place = DefaultBestScorePath();
+    return place.c_str();
 }
 
 bool LockBestScore() {
-    errno = ENOTSUP;
-    return false;
+    return LockBestScoreFile(BestScorePlace());
 }
 
-void UnlockBestScore() {}
+void UnlockBestScore() {
+    UnlockBestScoreFile();
+}
 
-bool ReplaceBestScore(const char*, size_t) {
-    errno = ENOTSUP;
-    return false;
+bool ReplaceBestScore(const char* bytes, size_t size) {
+    return ReplaceBestScoreFile(BestScorePlace(), bytes, size);
 }
 
 void ReportBestScoreProblem(const char* line) {
