@@ -51,9 +51,12 @@ void CloseGameWindow() {
 }
 
 // The texts are UTF-8: a settings file's name and the text quoted from it may hold any character.
+// A box may come while the game's fullscreen window, which is topmost, is up (a best score that
+// cannot be written at a game's end): the box is topmost too and takes the foreground, so that it
+// shows above the game that waits for it.
 void ShowWarningBox(const char* text) {
     MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(ErrorCaption).c_str(),
-                MB_OK | MB_ICONWARNING);
+                MB_OK | MB_ICONWARNING | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
 // The Windows game tells of a failed build by its exit status alone, as it always has.
