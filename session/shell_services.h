@@ -49,8 +49,14 @@ void ReportSettingsProblems(const SettingsReport& report);
 
 // The best score's file, which the platform keeps whole (session/best_score.h says when).
 // Its place as problem lines name it, UTF-8: a path, or the browser's storage key; "" when the
-// platform has no place for it. OpenFileForReading opens it.
+// platform has no place for it. ReadBestScore reads it.
 const char* BestScorePlace();
+// Reads at most capacity bytes of the best score's file into bytes, without allocating (a game's
+// end reads it again, and nothing allocates in the frames) and without waiting: true with size the
+// bytes read, the whole file when size < capacity; false, with errno: ENOENT when there is no
+// file, EISDIR for a folder, EINVAL for anything else that is no regular file (a FIFO, a device,
+// a socket, which is never opened in a way that could wait), or why it could not be read.
+bool ReadBestScore(char* bytes, size_t capacity, size_t& size);
 // Takes the advisory lock that copies of the game share around reading the file, comparing and
 // replacing it, making the file's folder first where it is missing; waits while another copy holds
 // it. False, with errno, when the folder or the lock cannot be had.

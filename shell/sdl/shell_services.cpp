@@ -89,6 +89,11 @@ const char* BestScorePlace() {
     return "";
 }
 
+bool ReadBestScore(char*, size_t, size_t&) {
+    errno = ENOENT;
+    return false;
+}
+
 bool LockBestScore() {
     errno = ENOTSUP;
     return false;

@@ -8,8 +8,9 @@ extern "C" {
 // (fixed_function_gl.js).
 void WebStartFixedFunctionGl();
 
-// Copies the localStorage item in UTF-8 into text when size holds it and its NUL; returns its
-// length in bytes, or -1 when there is none or the page may not read its storage.
+// Copies the first size bytes of the localStorage item in UTF-8 into text, with no NUL after them;
+// returns its whole length in bytes, or -1 when there is none or the page may not read its
+// storage.
 int WebCopyStoredItem(const char* name, char* text, int size);
 
 // What storing a localStorage item came to.

@@ -13,11 +13,9 @@ mergeInto(LibraryManager.library, {
     if (item === null) {
       return -1;
     }
-    const length = lengthBytesUTF8(item);
-    if (length < size) {
-      stringToUTF8(item, text, size);
-    }
-    return length;
+    const bytes = new TextEncoder().encode(item);
+    HEAPU8.set(bytes.subarray(0, size), text);
+    return bytes.length;
   },
 
   // setItem stores the value whole or throws and leaves the old one: a full storage throws

@@ -12,9 +12,8 @@ std::string ReadStoredItem(const char* item) {
     if (length <= 0) {
         return {};
     }
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    WebCopyStoredItem(item, text.data(), length + 1);
-    text.resize(static_cast<size_t>(length));
+    std::string text(static_cast<size_t>(length), '\0');
+    WebCopyStoredItem(item, text.data(), length);
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -28,14 +29,8 @@ namespace {
 
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gameContext;
 
-// A stored item that the session reads as the file of that name, and its text while it does.
-struct PageFile {
-    const char* name;
-    const char* item;
-    std::string text;
-};
-PageFile pageFiles[] = {{SettingsFileName, StoredSettingsItem, {}},
-                        {StoredBestScoreItem, StoredBestScoreItem, {}}};
+// The stored settings text while the session reads it as a file.
+std::string settingsText;
 
 }  // namespace
 
@@ -107,17 +102,13 @@ void ReportFailedBuild() {
         "could not be made.");
 }
 
-// The page's files are its stored items, each read whole into its own text while the session
-// reads it: the settings text that the settings panel stored, read as "settings.ini", and the best
-// score, named by its item. No text there is no file.
+// The one file the page opens is the settings text that the settings panel stored, read as
+// "settings.ini"; no text there is no file.
 std::FILE* OpenFileForReading(const char* utf8Path) {
-    for (PageFile& file : pageFiles) {
-        if (std::strcmp(utf8Path, file.name) == 0) {
-            file.text = ReadStoredItem(file.item);
-            if (!file.text.empty()) {
-                return fmemopen(file.text.data(), file.text.size(), "r");
-            }
-            break;
+    if (std::strcmp(utf8Path, SettingsFileName) == 0) {
+        settingsText = ReadStoredItem(StoredSettingsItem);
+        if (!settingsText.empty()) {
+            return fmemopen(settingsText.data(), settingsText.size(), "r");
         }
     }
     errno = ENOENT;
@@ -135,6 +126,18 @@ void ReportSettingsProblems(const SettingsReport& report) {
 
 const char* BestScorePlace() {
     return StoredBestScoreItem;
+}
+
+// The item's bytes as a file's, copied into the session's buffer; an item, even an empty one, is a
+// file.
+bool ReadBestScore(char* bytes, size_t capacity, size_t& size) {
+    const int length = WebCopyStoredItem(StoredBestScoreItem, bytes, static_cast<int>(capacity));
+    if (length < 0) {
+        errno = ENOENT;
+        return false;
+    }
+    size = std::min(static_cast<size_t>(length), capacity);
+    return true;
 }
 
 // The page runs on one thread, and setItem replaces an item whole, so nothing can come between

@@ -1,10 +1,11 @@
 // The best score's file on Windows, kept whole: a lock file beside it and a temporary file moved
-// over it.
+// over it. Past BestScoreFileAt nothing here allocates.
 #include "shell/win32/best_score_file.h"
 
 #include <windows.h>
 
 #include <cerrno>
+#include <cwchar>
 
 #include "shell/win32/environment_folder.h"
 #include "shell/win32/system_errors.h"
@@ -15,14 +16,22 @@ namespace {
 constexpr const char* BestScoreFileInLocalAppData = "\\Quenvel2\\best-score.txt";
 constexpr const wchar_t* LockFileName = L"best-score.lock";
 // A stale temporary file of an ended copy with the same process id takes a name; a hundred of
-// them means something else is wrong.
+// them, the two digits' worth, means something else is wrong.
 constexpr int TempNameTries = 100;
+constexpr const wchar_t* TempNameEnd = L"00.tmp";
 // A virus scanner, an indexer or a backup program opens a new file for a moment; ten tries 50 ms
 // apart wait for it without holding the game-over screen long.
 constexpr int MoveTries = 10;
 constexpr DWORD MoveRetryMs = 50;
 
-HANDLE heldLock = INVALID_HANDLE_VALUE;
+// A game with no place for the file touches no other: the calls fail as for a missing file.
+bool HasPlace(const BestScoreFile& file) {
+    if (file.path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    return true;
+}
 
 std::wstring FolderOf(const std::wstring& path) {
     const size_t end = path.find_last_of(L"\\/");
@@ -53,11 +62,11 @@ bool MakeFolder(const std::wstring& folder) {
 // CREATE_NEW takes only a name that nothing holds, a link included, so the file written is always
 // a new one of the game's own. The handle is invalid, with the last error set, when none could be
 // had.
-HANDLE CreateTempFile(const std::wstring& folder, std::wstring& tempPath) {
-    const std::wstring stem =
-        folder + L"\\best-score-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+HANDLE CreateTempFile(std::wstring& tempPath) {
+    const size_t digits = tempPath.size() - std::wcslen(TempNameEnd);
     for (int attempt = 0; attempt < TempNameTries; ++attempt) {
-        tempPath = stem + std::to_wstring(attempt) + L".tmp";
+        tempPath[digits] = static_cast<wchar_t>(L'0' + attempt / 10);
+        tempPath[digits + 1] = static_cast<wchar_t>(L'0' + attempt % 10);
         const HANDLE file = CreateFileW(tempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         const DWORD error = GetLastError();
@@ -113,15 +122,70 @@ std::string DefaultBestScorePath() {
     return localAppData.empty() ? "" : localAppData + BestScoreFileInLocalAppData;
 }
 
-bool LockBestScoreFile(const std::string& utf8Path) {
-    const std::wstring folder = FolderOf(WideFromUtf8(utf8Path));
-    if (!MakeFolder(folder)) {
+BestScoreFile BestScoreFileAt(const std::string& utf8Path) {
+    if (utf8Path.empty()) {
+        return BestScoreFile{};
+    }
+    BestScoreFile file{.place = utf8Path,
+                       .path = WideFromUtf8(utf8Path),
+                       .folder = {},
+                       .lockPath = {},
+                       .tempPath = {},
+                       .heldLock = nullptr};
+    file.folder = FolderOf(file.path);
+    file.lockPath = file.folder + L"\\" + LockFileName;
+    file.tempPath = file.folder + L"\\best-score-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                    TempNameEnd;
+    return file;
+}
+
+// Shared for deleting too, so that a copy reading the file never holds another's move.
+bool ReadBestScoreFile(const BestScoreFile& file, char* bytes, size_t capacity, size_t& size) {
+    if (!HasPlace(file)) {
         return false;
     }
-    const HANDLE lock =
-        CreateFileW((folder + L"\\" + LockFileName).c_str(), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(file.path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        errno = error == ERROR_ACCESS_DENIED && IsFolder(file.path) ? EISDIR
+                                                                    : ErrnoFromSystemError(error);
+        return false;
+    }
+    // Fault mended: see docs/behaviour.md, "A FIFO in a file's place does not hold the start".
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        errno = EINVAL;
+        return false;
+    }
+    size = 0;
+    while (size < capacity) {
+        const DWORD chunk =
+            capacity - size > MAXDWORD ? MAXDWORD : static_cast<DWORD>(capacity - size);
+        DWORD read = 0;
+        if (!ReadFile(handle, bytes + size, chunk, &read, nullptr)) {
+            const DWORD error = GetLastError();
+            CloseHandle(handle);
+            errno = ErrnoFromSystemError(error);
+            return false;
+        }
+        if (read == 0) {
+            break;
+        }
+        size += read;
+    }
+    CloseHandle(handle);
+    return true;
+}
+
+bool LockBestScoreFile(BestScoreFile& file) {
+    if (!HasPlace(file) || !MakeFolder(file.folder)) {
+        return false;
+    }
+    const HANDLE lock = CreateFileW(file.lockPath.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (lock == INVALID_HANDLE_VALUE) {
         errno = ErrnoFromSystemError(GetLastError());
         return false;
@@ -134,24 +198,25 @@ bool LockBestScoreFile(const std::string& utf8Path) {
         errno = ErrnoFromSystemError(error);
         return false;
     }
-    heldLock = lock;
+    file.heldLock = lock;
     return true;
 }
 
-void UnlockBestScoreFile() {
-    if (heldLock == INVALID_HANDLE_VALUE) {
+void UnlockBestScoreFile(BestScoreFile& file) {
+    if (file.heldLock == nullptr) {
         return;
     }
     OVERLAPPED start{};
-    UnlockFileEx(heldLock, 0, 1, 0, &start);
-    CloseHandle(heldLock);
-    heldLock = INVALID_HANDLE_VALUE;
+    UnlockFileEx(file.heldLock, 0, 1, 0, &start);
+    CloseHandle(file.heldLock);
+    file.heldLock = nullptr;
 }
 
-bool ReplaceBestScoreFile(const std::string& utf8Path, const char* bytes, size_t size) {
-    const std::wstring path = WideFromUtf8(utf8Path);
-    std::wstring tempPath;
-    const HANDLE temp = CreateTempFile(FolderOf(path), tempPath);
+bool ReplaceBestScoreFile(BestScoreFile& file, const char* bytes, size_t size) {
+    if (!HasPlace(file)) {
+        return false;
+    }
+    const HANDLE temp = CreateTempFile(file.tempPath);
     if (temp == INVALID_HANDLE_VALUE) {
         errno = ErrnoFromSystemError(GetLastError());
         return false;
@@ -162,12 +227,12 @@ bool ReplaceBestScoreFile(const std::string& utf8Path, const char* bytes, size_t
     }
     CloseHandle(temp);
     if (failure == 0) {
-        failure = MoveOver(tempPath, path);
+        failure = MoveOver(file.tempPath, file.path);
     }
     if (failure == 0) {
         return true;
     }
-    DeleteFileW(tempPath.c_str());
+    DeleteFileW(file.tempPath.c_str());
     errno = failure;
     return false;
 }

@@ -29,6 +29,12 @@ GameWindow gameWindow{.window = nullptr,
                       .mode = WindowMode::SwitchedFullscreen,
                       .isVisible = false};
 
+// The file's names are made at the first call, which the start's reading of the file makes.
+BestScoreFile& TheBestScoreFile() {
+    static BestScoreFile file = BestScoreFileAt(DefaultBestScorePath());
+    return file;
+}
+
 }  // namespace
 
 TickMs ReadTick() {
@@ -71,22 +77,24 @@ void ReportSettingsProblems(const SettingsReport& report) {
     ShowWarningBox(SettingsProblemsBoxText(report).c_str());
 }
 
-// The place is read once: the session names it in its lines and the calls below.
 const char* BestScorePlace() {
-    static const std::string place = DefaultBestScorePath();
-    return place.c_str();
+    return TheBestScoreFile().place.c_str();
+}
+
+bool ReadBestScore(char* bytes, size_t capacity, size_t& size) {
+    return ReadBestScoreFile(TheBestScoreFile(), bytes, capacity, size);
 }
 
 bool LockBestScore() {
-    return LockBestScoreFile(BestScorePlace());
+    return LockBestScoreFile(TheBestScoreFile());
 }
 
 void UnlockBestScore() {
-    UnlockBestScoreFile();
+    UnlockBestScoreFile(TheBestScoreFile());
 }
 
 bool ReplaceBestScore(const char* bytes, size_t size) {
-    return ReplaceBestScoreFile(BestScorePlace(), bytes, size);
+    return ReplaceBestScoreFile(TheBestScoreFile(), bytes, size);
 }
 
 void ReportBestScoreProblem(const char* line) {

@@ -22,9 +22,9 @@ protected:
         ASSERT_GT(GetCurrentDirectoryW(MAX_PATH, here), 0u);
         folder = std::wstring(here) + L"\\" +
                  WideFromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        path = Utf8FromWide(folder) + "\\best-score.txt";
+        file = BestScoreFileAt(Utf8FromWide(folder) + "\\best-score.txt");
     }
-    void TearDown() override { UnlockBestScoreFile(); }
+    void TearDown() override { UnlockBestScoreFile(file); }
 
     void MakeFolder() { ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr)); }
 
@@ -41,15 +41,15 @@ protected:
     }
 
     std::string Held(const std::wstring& name) const {
-        const HANDLE file = CreateFileW(In(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+        const HANDLE opened = CreateFileW(In(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                         OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
+        if (opened == INVALID_HANDLE_VALUE) {
             return "(no file)";
         }
         char bytes[128];
         DWORD read = 0;
-        ReadFile(file, bytes, sizeof bytes, &read, nullptr);
-        CloseHandle(file);
+        ReadFile(opened, bytes, sizeof bytes, &read, nullptr);
+        CloseHandle(opened);
         return std::string(bytes, read);
     }
 
@@ -73,7 +73,7 @@ protected:
     }
 
     std::wstring folder;
-    std::string path;
+    BestScoreFile file;
 };
 
 using Names = std::vector<std::string>;
@@ -88,12 +88,37 @@ TEST_F(BestScoreFileTest, ThePlaceIsInLocalAppDataAndNoneWithoutIt) {
     EXPECT_EQ(DefaultBestScorePath(), "");
 }
 
+TEST_F(BestScoreFileTest, ReadingGivesTheBytesUpToTheBufferOrWhyNot) {
+    char bytes[8];
+    size_t size = 99;
+    errno = 0;
+    EXPECT_FALSE(ReadBestScoreFile(file, bytes, sizeof bytes, size));
+    EXPECT_EQ(errno, ENOENT);
+    MakeFolder();
+    WriteFileAt(In(L"best-score.txt"), "42\n");
+    ASSERT_TRUE(ReadBestScoreFile(file, bytes, sizeof bytes, size));
+    EXPECT_EQ(std::string(bytes, size), "42\n");
+    WriteFileAt(In(L"best-score.txt"), "123456789\n");
+    ASSERT_TRUE(ReadBestScoreFile(file, bytes, sizeof bytes, size));
+    EXPECT_EQ(std::string(bytes, size), "12345678");
+    ASSERT_TRUE(DeleteFileW(In(L"best-score.txt").c_str()));
+    ASSERT_TRUE(CreateDirectoryW(In(L"best-score.txt").c_str(), nullptr));
+    EXPECT_FALSE(ReadBestScoreFile(file, bytes, sizeof bytes, size));
+    EXPECT_EQ(errno, EISDIR);
+    // No place at all: nothing is read, made or written anywhere.
+    BestScoreFile none = BestScoreFileAt("");
+    EXPECT_FALSE(ReadBestScoreFile(none, bytes, sizeof bytes, size));
+    EXPECT_FALSE(LockBestScoreFile(none));
+    EXPECT_FALSE(ReplaceBestScoreFile(none, "1\n", 2));
+    EXPECT_EQ(errno, ENOENT);
+}
+
 TEST_F(BestScoreFileTest, TheLockMakesTheFolderAndEachReplacementLeavesItsBytesAlone) {
-    ASSERT_TRUE(LockBestScoreFile(path));
-    ASSERT_TRUE(ReplaceBestScoreFile(path, "7\n", 2));
+    ASSERT_TRUE(LockBestScoreFile(file));
+    ASSERT_TRUE(ReplaceBestScoreFile(file, "7\n", 2));
     EXPECT_EQ(Held(L"best-score.txt"), "7\n");
-    ASSERT_TRUE(ReplaceBestScoreFile(path, "2147483647\n", 11));
-    UnlockBestScoreFile();
+    ASSERT_TRUE(ReplaceBestScoreFile(file, "2147483647\n", 11));
+    UnlockBestScoreFile(file);
     EXPECT_EQ(Held(L"best-score.txt"), "2147483647\n");
     EXPECT_EQ(NamesInFolder(), (Names{"best-score.lock", "best-score.txt"}));
 }
@@ -106,12 +131,14 @@ TEST_F(BestScoreFileTest, ALockHeldByAnotherCopyIsWaitedFor) {
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     OVERLAPPED start{};
     ASSERT_TRUE(LockFileEx(other, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &start));
+    // Another copy of the game, with names of its own.
+    BestScoreFile copy = BestScoreFileAt(file.place);
     const HANDLE taker = CreateThread(
         nullptr, 0,
-        [](void* lockedPath) -> DWORD {
-            return LockBestScoreFile(*static_cast<std::string*>(lockedPath)) ? 1 : 0;
+        [](void* copyFile) -> DWORD {
+            return LockBestScoreFile(*static_cast<BestScoreFile*>(copyFile)) ? 1 : 0;
         },
-        &path, 0, nullptr);
+        &copy, 0, nullptr);
     ASSERT_NE(taker, nullptr);
     // A store that took the lock at once, or gave up, has ended its thread by now.
     EXPECT_EQ(WaitForSingleObject(taker, 300), static_cast<DWORD>(WAIT_TIMEOUT));
@@ -122,6 +149,7 @@ TEST_F(BestScoreFileTest, ALockHeldByAnotherCopyIsWaitedFor) {
     GetExitCodeThread(taker, &taken);
     CloseHandle(taker);
     EXPECT_EQ(taken, 1u);
+    UnlockBestScoreFile(copy);
 }
 
 TEST_F(BestScoreFileTest, ATemporaryNameThatAFileHoldsIsPassedOver) {
@@ -129,7 +157,7 @@ TEST_F(BestScoreFileTest, ATemporaryNameThatAFileHoldsIsPassedOver) {
     const std::wstring stem = L"best-score-" + std::to_wstring(GetCurrentProcessId()) + L"-";
     WriteFileAt(In(stem + L"0.tmp"), "a copy's leftover");
     WriteFileAt(In(stem + L"1.tmp"), "another");
-    ASSERT_TRUE(ReplaceBestScoreFile(path, "5\n", 2));
+    ASSERT_TRUE(ReplaceBestScoreFile(file, "5\n", 2));
     EXPECT_EQ(Held(L"best-score.txt"), "5\n");
     EXPECT_EQ(Held(stem + L"0.tmp"), "a copy's leftover");
     EXPECT_EQ(Held(stem + L"1.tmp"), "another");
@@ -147,28 +175,28 @@ TEST_F(BestScoreFileTest, AFileHeldByAnotherProgramIsTriedAgainThenLeftWhole) {
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
     const ULONGLONG started = GetTickCount64();
     errno = 0;
-    EXPECT_FALSE(ReplaceBestScoreFile(path, "9\n", 2));
+    EXPECT_FALSE(ReplaceBestScoreFile(file, "9\n", 2));
     EXPECT_EQ(errno, EACCES);
     EXPECT_GE(GetTickCount64() - started, 400u) << "the move was not tried again";
     EXPECT_EQ(Held(L"best-score.txt"), "3\n");
     EXPECT_EQ(NamesInFolder(), (Names{"best-score.txt"}));
     CloseHandle(reader);
-    ASSERT_TRUE(ReplaceBestScoreFile(path, "9\n", 2));
+    ASSERT_TRUE(ReplaceBestScoreFile(file, "9\n", 2));
     EXPECT_EQ(Held(L"best-score.txt"), "9\n");
 }
 
 TEST_F(BestScoreFileTest, AFolderOrAFileInTheWrongPlaceFailsWithItsReasonAndNoTemporaryFile) {
     // A file where the folder should be: neither the folder nor the lock.
     WriteFileAt(folder, "");
-    EXPECT_FALSE(LockBestScoreFile(path));
+    EXPECT_FALSE(LockBestScoreFile(file));
     EXPECT_EQ(errno, ENOTDIR);
-    EXPECT_FALSE(ReplaceBestScoreFile(path, "4\n", 2));
+    EXPECT_FALSE(ReplaceBestScoreFile(file, "4\n", 2));
     ASSERT_TRUE(DeleteFileW(folder.c_str()));
 
     // A folder at the file's path stays a folder.
     MakeFolder();
     ASSERT_TRUE(CreateDirectoryW(In(L"best-score.txt").c_str(), nullptr));
-    EXPECT_FALSE(ReplaceBestScoreFile(path, "4\n", 2));
+    EXPECT_FALSE(ReplaceBestScoreFile(file, "4\n", 2));
     EXPECT_EQ(errno, EISDIR);
     EXPECT_EQ(NamesInFolder(), (Names{"best-score.txt"}));
     EXPECT_EQ(GetFileAttributesW(In(L"best-score.txt").c_str()) & FILE_ATTRIBUTE_DIRECTORY,
