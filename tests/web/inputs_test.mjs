@@ -4,7 +4,7 @@
 // panel's text; a bad settings line shows its problem line.
 import { LaunchBrowser, OpenPage, RunChecks, WaitFor, WebBuildOrSkip } from './lib/browser.mjs';
 import { ServeFolder } from './lib/server.mjs';
-import { FrameLog, PlayShortGame, TitlePicture } from './lib/game.mjs';
+import { ApplySettings, FrameLog, KeyInput, PlayShortGame, TitlePicture } from './lib/game.mjs';
 
 const server = await ServeFolder(WebBuildOrSkip());
 const browser = await LaunchBrowser();
@@ -60,27 +60,11 @@ async function PadInput(page, layout) {
   return { page, Down: (action) => Hold(action, true), Up: (action) => Hold(action, false) };
 }
 
-function KeyInput(page, codes) {
-  return {
-    page,
-    Down: (action) => page.keyboard.down(codes[action]),
-    Up: (action) => page.keyboard.up(codes[action]),
-  };
-}
-
-// Stores the settings text through the panel; the page starts again at the title with it.
-async function ApplySettings(log, text) {
-  await log.page.fill('textarea#settings', text);
-  await log.page.click('button#apply-settings');
-  await log.page.waitForLoadState('load');
-  await log.WaitForPicture('the title with the settings', title, () => false);
-}
-
 const status = await RunChecks([
   ['touch zones play whatever keys are bound, the Escape button ends the game', async () => {
     const log = await OpenGame({ hasTouch: true });
     // The zones hold actions, not keys: with neither arrow nor Space bound they still play.
-    await ApplySettings(log, '[keys]\nleft = A\nright = D\ndrop = Enter\n');
+    await ApplySettings(log, '[keys]\nleft = A\nright = D\ndrop = Enter\n', title);
     await PlayShortGame(log, await TouchInput(log.page), 'touch', title);
   }],
   ...Object.entries(padLayouts).map(([name, layout]) => [`a pad plays: ${name}`, async () => {
@@ -89,10 +73,10 @@ const status = await RunChecks([
   }]),
   ['settings binding A and D move with A and D; a bad line shows its problem line', async () => {
     const log = await OpenGame();
-    await ApplySettings(log, '[keys]\nleft = A\nright = D\n');
+    await ApplySettings(log, '[keys]\nleft = A\nright = D\n', title);
     await PlayShortGame(log, KeyInput(log.page, { left: 'KeyA', right: 'KeyD', space: 'Space', escape: 'Escape' }),
       'A and D', title);
-    await ApplySettings(log, '[keys]\nleft = A\nright = No Such Key\n');
+    await ApplySettings(log, '[keys]\nleft = A\nright = No Such Key\n', title);
     await WaitFor('the problem line', async () =>
       /^settings\.ini:3: /m.test(await log.page.textContent('#settings-problems')));
   }],
