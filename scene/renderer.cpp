@@ -14,6 +14,7 @@ unsigned int tileTexture[HighestTileValue];
 unsigned int scoreTexture;
 unsigned int gameOverTexture;
 unsigned int messageTexture;
+unsigned int bestScoreTexture;
 unsigned int titleTexture;
 
 namespace {
@@ -145,6 +146,9 @@ void DrawScoreLabel() {
 void DrawGameOverOverlay() {
     DrawTextureOnQuad(gameOverTexture, 192, 208, 448, 272);
     DrawTextureOnQuad(messageTexture, 192, 192, 448, 208);
+    if (bestScoreTexture != 0) {
+        DrawTextureOnQuad(bestScoreTexture, 192, 176, 448, 192);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <cstring>
+
 #include "canvas/decimal_text.h"
 #include "canvas/font_table.h"
 #include "canvas/texture_canvas.h"
@@ -16,6 +18,8 @@ constexpr char FontFace[] = "Arial";
 constexpr char ScorePrefix[] = "Score: ";
 constexpr int ScorePrefixLength = sizeof ScorePrefix - 1;
 constexpr char GameOverMessage[] = "Congratulations!";
+constexpr char BestPrefix[] = "Best: ";
+constexpr char NewBestPrefix[] = "New best: ";
 constexpr uint16_t GameOverPictureId = 101;
 constexpr uint16_t TitlePictureId = 102;
 // Near black: pure black glyph pixels would be keyed out with the untouched background.
@@ -26,11 +30,17 @@ constexpr const char* DigitText[HighestTileValue] = {"1", "2", "3", "4", "5"};
 TextureCanvas scoreLabel;
 TextureCanvas tileCanvas[HighestTileValue];
 TextureCanvas messageLabel;
+TextureCanvas bestScoreLabel;
 TextureCanvas gameOverPicture;
 TextureCanvas titlePicture;
 TextBlock textBlock;
 // "Score: " and room for any int; the number is rewritten in place.
 char scoreText[ScorePrefixLength + DecimalTextCapacity] = "Score: ";
+// The best score's label: whether the run has it, and what it last told.
+bool bestScoreLabelUsed = false;
+int shownBest = 0;
+bool shownBestIsNew = false;
+char bestText[sizeof NewBestPrefix - 1 + DecimalTextCapacity];
 
 // False when no font can be had, so that the build fails rather than show tiles without digits.
 // The five tiles share one font, rasterised once.
@@ -57,6 +67,7 @@ void DeletePreviousTextures() {
     DeleteTexture(scoreTexture);
     DeleteTexture(gameOverTexture);
     DeleteTexture(messageTexture);
+    DeleteTexture(bestScoreTexture);
     DeleteTexture(titleTexture);
 }
 
@@ -67,10 +78,24 @@ void ReleasePreviousBuild() {
         ReleaseCanvas(canvas);
     }
     ReleaseCanvas(messageLabel);
+    ReleaseCanvas(bestScoreLabel);
     ReleaseCanvas(gameOverPicture);
     ReleaseCanvas(titlePicture);
     ReleaseSharedFonts();
     DeletePreviousTextures();
+}
+
+// Under the message, as wide and in its font and color.
+bool BuildBestScoreLabel() {
+    if (!bestScoreLabel.CreateBlank(256, 16)) {
+        return false;
+    }
+    FillCanvas(bestScoreLabel, 255, 255, 255);
+    if (!SetUpText(bestScoreLabel, 16, MessageColor)) {
+        return false;
+    }
+    bestScoreTexture = UploadTexture(bestScoreLabel);
+    return true;
 }
 
 bool BuildTile(int value) {
@@ -128,7 +153,7 @@ bool BuildAssets(KeyState& keyState) {
     messageTexture = UploadTexture(messageLabel);
     gameOverTexture = UploadTexture(gameOverPicture);
     titleTexture = UploadTexture(titlePicture);
-    return true;
+    return !bestScoreLabelUsed || BuildBestScoreLabel();
 }
 
 }  // namespace
@@ -152,6 +177,9 @@ bool RebuildKeepingGame(KeyState& keyState) {
     }
     if (gameState == StateGameOver) {
         RefreshMessageLabel();
+        if (bestScoreLabelUsed) {
+            RefreshBestScoreLabel(shownBest, shownBestIsNew);
+        }
     }
     return true;
 }
@@ -169,4 +197,24 @@ void RefreshMessageLabel() {
     textBlock.text = GameOverMessage;
     messageLabel.RenderText(textBlock, AlignCenter);
     ReuploadTexture(messageLabel, messageTexture);
+}
+
+void UseBestScoreLabel(bool used) {
+    bestScoreLabelUsed = used;
+}
+
+void RefreshBestScoreLabel(int best, bool isNew) {
+    shownBest = best;
+    shownBestIsNew = isNew;
+    if (bestScoreTexture == 0) {
+        return;
+    }
+    const char* prefix = isNew ? NewBestPrefix : BestPrefix;
+    const size_t prefixLength = std::strlen(prefix);
+    std::memcpy(bestText, prefix, prefixLength);
+    WriteDecimal(best, bestText + prefixLength);
+    FillCanvas(bestScoreLabel, 255, 255, 255);
+    textBlock.text = bestText;
+    bestScoreLabel.RenderText(textBlock, AlignCenter);
+    ReuploadTexture(bestScoreLabel, bestScoreTexture);
 }

@@ -11,3 +11,9 @@ bool InitializeGame(KeyState& keyState, TickMs seed);
 bool RebuildKeepingGame(KeyState& keyState);
 void RefreshScoreLabel();
 void RefreshMessageLabel();
+// The best score's label under the game-over message: the start-up build makes it only once the
+// run keeps a best score (best_score.h), and the game-over screen then shows it.
+void UseBestScoreLabel(bool used);
+// "Best: N", or "New best: N" when the game that just ended set it; kept for the rebuild of a
+// display switch.
+void RefreshBestScoreLabel(int best, bool isNew);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 
+#include "session/best_score.h"
 #include "session/game_pass.h"
 #include "session/key_input.h"
 #include "session/settings_report.h"
@@ -108,5 +109,6 @@ void UseSceneSettings(const Settings& settings) {
 int PlayWithSettings(const Settings& settings) {
     UseKeyBindings(settings.keys);
     UseSceneSettings(settings);
+    StartBestScore(settings.keepBestScore);
     return RunGamePasses(settings.startFullscreen, settings.fullscreenMode);
 }

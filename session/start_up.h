@@ -29,6 +29,7 @@ int CheckSettings(const CommandLine& commandLine, const char* defaultSettingsPat
 // Gives the scene the palette and the style of the marks that the settings choose.
 void UseSceneSettings(const Settings& settings);
 
-// Gives the keyboard the settings' keys and the scene its settings, then runs the passes as the
-// settings start them and take the screen; returns RunGamePasses's exit status.
+// Gives the keyboard the settings' keys and the scene its settings, reads the best score when the
+// settings keep one, then runs the passes as the settings start them and take the screen; returns
+// RunGamePasses's exit status.
 int PlayWithSettings(const Settings& settings);

@@ -7,25 +7,30 @@
 
 #include <cerrno>
 
-std::string PlayerFilePath(const char* xdgConfigHome, const char* home, const char* fileName) {
+std::string XdgFilePath(const char* xdgHome, const char* home, const char* homeFolder,
+                        const char* fileName) {
     const std::string inGameFolder = std::string("/quenvel2/") + fileName;
-    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
-        return xdgConfigHome + inGameFolder;
+    if (xdgHome != nullptr && xdgHome[0] == '/') {
+        return xdgHome + inGameFolder;
     }
     if (home != nullptr && home[0] != '\0') {
-        return home + ("/.config" + inGameFolder);
+        return home + ("/" + (homeFolder + inGameFolder));
     }
     return "";
+}
+
+std::string PlayerFilePath(const char* xdgConfigHome, const char* home, const char* fileName) {
+    return XdgFilePath(xdgConfigHome, home, ".config", fileName);
 }
 
 // Fault mended: see docs/behaviour.md, "A FIFO in a file's place does not hold the start".
 // Opening a FIFO waits for a writer, and reading a device or a socket may wait for ever, so the
 // file is opened without waiting and taken only when it is a regular file; once it is, reads wait
 // as usual. A folder says so (EISDIR), anything else that is no file is an invalid argument.
-std::FILE* OpenRegularFile(const char* path) {
+int OpenRegularDescriptor(const char* path) {
     const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
-        return nullptr;
+        return -1;
     }
     struct stat status {};
     int error = 0;
@@ -38,9 +43,22 @@ std::FILE* OpenRegularFile(const char* path) {
     } else if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
         error = errno;
     }
-    std::FILE* file = error == 0 ? fdopen(descriptor, "rb") : nullptr;
+    if (error != 0) {
+        close(descriptor);
+        errno = error;
+        return -1;
+    }
+    return descriptor;
+}
+
+std::FILE* OpenRegularFile(const char* path) {
+    const int descriptor = OpenRegularDescriptor(path);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    std::FILE* file = fdopen(descriptor, "rb");
     if (file == nullptr) {
-        error = error != 0 ? error : errno;
+        const int error = errno;
         close(descriptor);
         errno = error;
     }

@@ -1,18 +1,20 @@
 // The Linux shell's answers to what the session needs of it (session/shell_services.h): the tick,
-// the game's window and its loop, warnings and failures told, and the player's files opened.
+// the game's window and its loop, warnings and failures told, the player's files opened, and the
+// best score's file.
 #include "session/shell_services.h"
 
 #include <SDL2/SDL.h>
 #include <time.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "session/game_constants.h"
 #include "session/game_pass.h"
 #include "session/settings_report.h"
+#include "shell/sdl/best_score_file.h"
 #include "shell/sdl/error_report.h"
 #include "shell/sdl/game_window.h"
 #include "shell/sdl/message_loop.h"
@@ -31,6 +33,13 @@ GameWindow gameWindow{.window = nullptr,
                       .bitsPerPixel = WindowBitsPerPixel,
                       .mode = WindowMode::SwitchedFullscreen,
                       .isVisible = false};
+
+// Placed when the run first asks, at start, so that a game's end finds every name made.
+BestScoreFile& PlayersBestScoreFile() {
+    static BestScoreFile file =
+        BestScoreFileFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    return file;
+}
 
 }  // namespace
 
@@ -84,28 +93,27 @@ void ReportSettingsProblems(const SettingsReport& report) {
     }
 }
 
-// No place for the best score here yet: the game keeps only this run's.
 const char* BestScorePlace() {
-    return "";
+    return PlayersBestScoreFile().path.c_str();
 }
 
-bool ReadBestScore(char*, size_t, size_t&) {
-    errno = ENOENT;
-    return false;
+bool ReadBestScore(char* bytes, size_t capacity, size_t& size) {
+    return ReadBestScoreFile(PlayersBestScoreFile(), bytes, capacity, size);
 }
 
 bool LockBestScore() {
-    errno = ENOTSUP;
-    return false;
+    return LockBestScoreFile(PlayersBestScoreFile());
 }
 
-void UnlockBestScore() {}
-
-bool ReplaceBestScore(const char*, size_t) {
-    errno = ENOTSUP;
-    return false;
+void UnlockBestScore() {
+    UnlockBestScoreFile(PlayersBestScoreFile());
 }
 
+bool ReplaceBestScore(const char* bytes, size_t size) {
+    return ReplaceBestScoreFile(PlayersBestScoreFile(), bytes, size);
+}
+
+// A line of its own, as the settings problems have.
 void ReportBestScoreProblem(const char* line) {
     std::fprintf(stderr, "%s\n", line);
 }
