@@ -9,8 +9,9 @@
 #              then the game plays; its end counts no best score before it, replaces the link by a
 #              file holding "0" and a newline and leaves the link's target as it was; then a FIFO
 #              in the file's place: its box, and the title
-#   no-folder  a file where the folder should be: the game's end gives one box with one line
-#              naming the file, the game plays on, and the file in the folder's place is as it was
+#   no-folder  a file where the folder should be: no box at start; each game's end gives one box
+#              with one line naming the file, the game plays on, and the file in the folder's place
+#              is as it was
 # Each game ends by Escape on the title (status 1). READ_BOX_EXE (read_warning_box.exe) prints the
 # text of the box. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment.
 set -euo pipefail
@@ -74,6 +75,7 @@ expect_best_file() {
 
 # expect_one_line_naming_the_file: the box's text is one line naming the best score's file.
 expect_one_line_naming_the_file() {
+  echo "the box: $BOX_TEXT"
   [[ $BOX_TEXT != *$'\n'* && $BOX_TEXT == *"$(best_name)"* ]] ||
     fail "the box is not one line naming $(best_name): $BOX_TEXT"
 }
@@ -91,6 +93,7 @@ kept() {
   game_to_game_over
   ((LABEL_INK > 20 && LABEL_INK < new_ink)) ||
     fail "the second game's label ($LABEL_INK pixels) is not narrower than the first's ($new_ink)"
+  echo "the labels' ink: New best $new_ink pixels, Best $LABEL_INK"
   local best=$LABEL_SUM
   expect_best_file
   back_to_title_and_out
@@ -135,6 +138,17 @@ bad_file() {
   expect_status 1
 }
 
+# ended_with_box WHAT: Escape in play ends the game with one box of one line naming the file; once
+# it is dismissed the game-over screen shows.
+ended_with_box() {
+  tap_key Escape
+  wait_for_box
+  expect_one_line_naming_the_file
+  dismiss_box
+  wait_until 10 "the keyboard focus on the game after the box" focus_window "$WINDOW"
+  wait_until 10 "the game-over screen after the box of $1" game_over_is_shown
+}
+
 no_folder() {
   start_x_server xvfb
   use_wine_prefix
@@ -145,17 +159,12 @@ no_folder() {
   wait_until 20 "the title" title_is_shown
   expect_no_box
   start_play "a game in play"
-  tap_key Escape
-  wait_for_box
-  expect_one_line_naming_the_file
-  dismiss_box
-  wait_until 10 "the keyboard focus on the game after the box" focus_window "$WINDOW"
-  wait_until 10 "the game-over screen after the box" game_over_is_shown
+  ended_with_box "the first game"
   tap_key Escape
   wait_until 10 "the title after the box" title_is_shown
+  # The game plays on, and each game's end tells its own line.
   start_play "a game after the box"
-  tap_key Escape
-  wait_until 10 "the game-over screen of the second game" game_over_is_shown
+  ended_with_box "the second game"
   back_to_title_and_out
   [[ $(cat "$(best_folder)") == "the player's notes" ]] || fail "the file in the folder's place changed"
 }
