@@ -12,6 +12,9 @@
 #   no-folder  a file where the folder should be: no box at start; each game's end gives one box
 #              with one line naming the file, the game plays on, and the file in the folder's place
 #              is as it was
+#   full-disk  the folder a full tmpfs: the game's end gives one box with one line telling the
+#              disk is full, the game-over screen shows this run's best, and no file but the lock
+#              file is left in the folder
 # Each game ends by Escape on the title (status 1). READ_BOX_EXE (read_warning_box.exe) prints the
 # text of the box. Needs WINE_TEMPLATE, SCRIPTS, GAME_EXE and TOGGLE_EXE in the environment.
 set -euo pipefail
@@ -169,10 +172,29 @@ no_folder() {
   [[ $(cat "$(best_folder)") == "the player's notes" ]] || fail "the file in the folder's place changed"
 }
 
+full_disk() {
+  start_x_server xvfb
+  use_wine_prefix
+  small_tmpfs "$(best_folder)" full
+  start_with_best
+  wait_for_game_window
+  wait_until 20 "the title" title_is_shown
+  start_play "a game in play"
+  ended_with_box "the game on a full disk"
+  [[ $BOX_TEXT == *"cannot be written: No space left on device"* ]] ||
+    fail "the box does not tell the disk is full: $BOX_TEXT"
+  read_label
+  ((LABEL_INK > 20)) || fail "the game-over screen shows no best score's label"
+  [[ $(ls -A "$(best_folder)" | tr '\n' ' ') == "best-score.lock filler " ]] ||
+    fail "the full folder holds: $(ls -A "$(best_folder)")"
+  back_to_title_and_out
+}
+
 case $scenario in
   kept) kept ;;
   bad-file) bad_file ;;
   no-folder) no_folder ;;
+  full-disk) full_disk ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 echo "PASS: $scenario"
