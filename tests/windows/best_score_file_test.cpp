@@ -42,7 +42,7 @@ protected:
 
     std::string Held(const std::wstring& name) const {
         const HANDLE opened = CreateFileW(In(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, 0, nullptr);
+                                          OPEN_EXISTING, 0, nullptr);
         if (opened == INVALID_HANDLE_VALUE) {
             return "(no file)";
         }
