@@ -88,6 +88,7 @@ void StartBestScore(bool keep) {
     }
     keepEndedGameScore = KeepEndedGameScore;
     UseBestScoreLabel(true);
+    runsBest = NoBest;
     if (BestScorePlace()[0] == '\0') {
         ReportBestScoreProblem(
             "quenvel2: there is no place to keep the best score; the game shows this run's best");

@@ -1,5 +1,5 @@
-// The best score kept on disk with [game] best = on: read at start, compared with what is stored and
-// replaced when a game ends, and told under the game-over message. The platform keeps the file
+// The best score kept on disk with [game] best = on: read at start, compared with what is stored
+// and replaced when a game ends, and told under the game-over message. The platform keeps the file
 // (shell_services.h); when to read and write it, and what a bad file means, is said here once.
 #pragma once
 

@@ -7,8 +7,8 @@
 
 void (*keepEndedGameScore)(int score, bool gameJustEnded) = nullptr;
 
-// Kept on purpose (docs/behaviour.md): a drop that ends the game still lands its other blocks and
-// scores their groups, after the end: the ended game's score is kept again with each point.
+// A drop that ends the game still lands its other blocks and scores their groups after the end
+// (docs/behaviour.md): the ended game's score is kept again with each point.
 void OnScoreChanged() {
     RefreshScoreLabel();
     if (gameState == StateGameOver && keepEndedGameScore != nullptr) {

@@ -95,12 +95,14 @@ bool WriteTemporaryFile(BestScoreFile& file, const char* bytes, size_t size) {
         return false;
     }
     const bool written = WriteWhole(descriptor, bytes, size) && fsync(descriptor) == 0;
-    const SavedError error;
-    const bool closed = close(descriptor) == 0;
-    if (written && closed) {
+    int error = errno;
+    if (close(descriptor) != 0 && written) {
+        error = errno;
+    } else if (written) {
         return true;
     }
     unlink(file.temporaryPath.c_str());
+    errno = error;
     return false;
 }
 

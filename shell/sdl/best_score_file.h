@@ -21,11 +21,6 @@ struct BestScoreFile {
     unsigned namesMade = 0;
 };
 
-// The help's words for the place.
-constexpr const char* BestScorePlaceText =
-    "$XDG_STATE_HOME/quenvel2/best-score, or ~/.local/state/quenvel2/best-score where\n"
-    "XDG_STATE_HOME is unset or not an absolute path";
-
 // $XDG_STATE_HOME/quenvel2/best-score when xdgStateHome is an absolute path, else
 // ~/.local/state/quenvel2/best-score; no place ("") when home is unset or empty too.
 BestScoreFile BestScoreFileFor(const char* xdgStateHome, const char* home);

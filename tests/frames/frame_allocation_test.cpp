@@ -5,12 +5,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 
 #include "allocation_counter.h"
+#include "fake_shell.h"
 #include "game/rules.h"
 #include "scene/renderer.h"
+#include "scratch_directory.h"
 #include "session/asset_build.h"
+#include "session/best_score.h"
 #include "tools/offscreen_gl.h"
 
 namespace {
@@ -125,6 +131,58 @@ TEST_F(FrameAllocationTest, PlayingAWholeGameAllocatesInNoFrame) {
 
     std::printf("frames that allocated: %d of %d\n", framesAllocating, framesPlayed);
     std::printf("allocations inside OpenGL during them: %ld\n", openGlAllocations);
+}
+
+// Column 0 full to the top with tiles that make no group, and the piece over it: its first block
+// meets the full column and ends the game, and the others land beside it.
+void FillColumnUnder(int value0, int value1, int value2) {
+    std::fill(std::begin(board), std::end(board), 0);
+    for (int row = 0; row < BoardRows; ++row) {
+        board[CellIndex(row, 0)] = 4 + row % 2;
+    }
+    SetPiece(value0, value1, value2, 0);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// With best = on each game's end reads, compares and writes the file in its frame: a full column,
+// a full column whose drop then scores, and Escape in play.
+TEST_F(FrameAllocationTest, GameEndsThatKeepTheBestScoreAllocateInNoFrame) {
+    ScratchDirectory scratch;
+    const std::string path = scratch.Path() + "/quenvel2/best-score";
+    fakeShell.bestScoreFile = BestScoreFileAt(path);
+    StartBestScore(true);
+    ASSERT_TRUE(InitializeGame(keyState, 1));
+
+    Frame("title");
+    Press("new game", VkSpace);
+    FillColumnUnder(2, 3, 2);
+    Press("drop on a full column", VkSpace);
+    ASSERT_EQ(gameState, StateGameOver);
+    EXPECT_EQ(FileText(path), "0\n");
+    Press("back to the title", VkEscape);
+
+    Press("second game", VkSpace);
+    score = 10;
+    FillColumnUnder(4, 1, 4);
+    Press("drop on a full column that scores", VkSpace);
+    ASSERT_EQ(gameState, StateGameOver);
+    EXPECT_EQ(FileText(path), "11\n");
+    Press("back to the title", VkEscape);
+
+    Press("third game", VkSpace);
+    score = 12;
+    Press("escape in play", VkEscape);
+    ASSERT_EQ(gameState, StateGameOver);
+    EXPECT_EQ(FileText(path), "12\n");
+    Frame("game over");
+    EXPECT_TRUE(fakeShell.bestScoreProblems.empty());
+
+    keepEndedGameScore = nullptr;
+    UseBestScoreLabel(false);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// The session's needs of the shell answered with an offscreen context and the test's steps.
+// The session's needs of the shell answered with an offscreen context and the test's steps, and the
+// best score's file by the Linux shell's store.
 #include "fake_shell.h"
-
-#include <cerrno>
 
 #include "session/game_pass.h"
 #include "session/shell_services.h"
@@ -54,24 +53,23 @@ void ReportSettingsProblems(const SettingsReport& report) {
 }
 
 const char* BestScorePlace() {
-    return "";
+    return fakeShell.bestScoreFile.path.c_str();
 }
 
-bool ReadBestScore(char*, size_t, size_t&) {
-    errno = ENOENT;
-    return false;
+bool ReadBestScore(char* bytes, size_t capacity, size_t& size) {
+    return ReadBestScoreFile(fakeShell.bestScoreFile, bytes, capacity, size);
 }
 
 bool LockBestScore() {
-    errno = ENOTSUP;
-    return false;
+    return LockBestScoreFile(fakeShell.bestScoreFile);
 }
 
-void UnlockBestScore() {}
+void UnlockBestScore() {
+    UnlockBestScoreFile(fakeShell.bestScoreFile);
+}
 
-bool ReplaceBestScore(const char*, size_t) {
-    errno = ENOTSUP;
-    return false;
+bool ReplaceBestScore(const char* bytes, size_t size) {
+    return ReplaceBestScoreFile(fakeShell.bestScoreFile, bytes, size);
 }
 
 void ReportBestScoreProblem(const char* line) {

@@ -9,6 +9,7 @@
 #include "game/tick.h"
 #include "session/settings_report.h"
 #include "session/window_mode.h"
+#include "shell/sdl/best_score_file.h"
 
 struct FakeShell {
     // The loop of pass n runs passLoops[n], which ends the pass with a request of the session; a
@@ -28,6 +29,9 @@ struct FakeShell {
     int failedBuildReports = 0;
     // Each report of the settings file's problems.
     std::vector<SettingsReport> settingsReports;
+    // The best score's file, kept by the Linux shell's own store at a place the test chooses: no
+    // place until it does.
+    BestScoreFile bestScoreFile;
     // Each problem line of the best score.
     std::vector<std::string> bestScoreProblems;
 };
