@@ -8,9 +8,16 @@ extern "C" {
 // (fixed_function_gl.js).
 void WebStartFixedFunctionGl();
 
-// Copies the localStorage item in UTF-8 into text when size holds it and its NUL; returns its
-// length in bytes, or -1 when there is none or the page may not read its storage.
+// Copies the first size bytes of the localStorage item in UTF-8 into text, with no NUL after them;
+// returns its whole length in bytes, or -1 when there is none or the page may not read its
+// storage.
 int WebCopyStoredItem(const char* name, char* text, int size);
+
+// What storing a localStorage item came to.
+enum StoreItemResult { StoreItemStored = 0, StoreItemFull = 1, StoreItemRefused = 2 };
+// Stores the size bytes of text (UTF-8, no NUL) as the localStorage item, replacing it whole, or
+// leaves the item as it was.
+int WebStoreItem(const char* name, const char* text, int size);
 
 // Shows the text in the page's element of that id, after its text on a line of its own when
 // append is not 0.

@@ -2,22 +2,31 @@
 // does not reach. Each function is declared for the shell's C++ in page_library.h.
 mergeInto(LibraryManager.library, {
   // A page whose storage is refused (a sandboxed frame, storage turned off) plays without
-  // settings, and the console says why.
+  // settings or best score, and the console says why.
   WebCopyStoredItem: function (name, text, size) {
     let item = null;
     try {
       item = localStorage.getItem(UTF8ToString(name));
     } catch (refused) {
-      console.warn('quenvel2: the stored settings cannot be read: ' + refused.message);
+      console.warn('quenvel2: ' + UTF8ToString(name) + ' cannot be read: ' + refused.message);
     }
     if (item === null) {
       return -1;
     }
-    const length = lengthBytesUTF8(item);
-    if (length < size) {
-      stringToUTF8(item, text, size);
+    const bytes = new TextEncoder().encode(item);
+    HEAPU8.set(bytes.subarray(0, size), text);
+    return bytes.length;
+  },
+
+  // setItem stores the value whole or throws and leaves the old one: a full storage throws
+  // QuotaExceededError, a refused one a SecurityError. The session tells the player of either.
+  WebStoreItem: function (name, text, size) {
+    try {
+      localStorage.setItem(UTF8ToString(name), UTF8ToString(text, size));
+      return 0;
+    } catch (refused) {
+      return refused.name === 'QuotaExceededError' ? 1 : 2;
     }
-    return length;
   },
 
   WebSetElementText: function (id, text, append) {

@@ -1,11 +1,12 @@
 // The browser shell's answers to the session's needs (session/shell_services.h): the page's clock,
 // a WebGL context on the page's canvas as the game's window, the page's events as its loop, the
-// page's elements for its boxes, and the stored settings text as the settings file.
+// page's elements for its boxes, and the stored items as the settings and best-score files.
 #include "session/shell_services.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -101,11 +102,11 @@ void ReportFailedBuild() {
         "could not be made.");
 }
 
-// The one file the page has is the settings text that the settings panel stored, read as
+// The one file the page opens is the settings text that the settings panel stored, read as
 // "settings.ini"; no text there is no file.
 std::FILE* OpenFileForReading(const char* utf8Path) {
     if (std::strcmp(utf8Path, SettingsFileName) == 0) {
-        settingsText = ReadStoredSettings();
+        settingsText = ReadStoredItem(StoredSettingsItem);
         if (!settingsText.empty()) {
             return fmemopen(settingsText.data(), settingsText.size(), "r");
         }
@@ -123,28 +124,39 @@ void ReportSettingsProblems(const SettingsReport& report) {
     ShowSettingsProblems(lines);
 }
 
-// No place for the best score here yet: the game keeps only this run's.
 const char* BestScorePlace() {
-    return "";
+    return StoredBestScoreItem;
 }
 
-bool ReadBestScore(char*, size_t, size_t&) {
-    errno = ENOENT;
-    return false;
+// The item's bytes as a file's, copied into the session's buffer; an item, even an empty one, is a
+// file.
+bool ReadBestScore(char* bytes, size_t capacity, size_t& size) {
+    const int length = WebCopyStoredItem(StoredBestScoreItem, bytes, static_cast<int>(capacity));
+    if (length < 0) {
+        errno = ENOENT;
+        return false;
+    }
+    size = std::min(static_cast<size_t>(length), capacity);
+    return true;
 }
 
+// The page runs on one thread, and setItem replaces an item whole, so nothing can come between
+// reading the best score, comparing and storing it. Two tabs of one browser share the storage, and
+// the higher of two games ending in both at the same moment may be lost; the Web Locks API would
+// cover them.
 bool LockBestScore() {
-    errno = ENOTSUP;
-    return false;
+    return true;
 }
 
 void UnlockBestScore() {}
 
-bool ReplaceBestScore(const char*, size_t) {
-    errno = ENOTSUP;
-    return false;
+bool ReplaceBestScore(const char* bytes, size_t size) {
+    return StoreItem(StoredBestScoreItem, bytes, size);
 }
 
+// On the page's warning line, and on the console as a warning: an error there is a fault of the
+// page, this is the player's storage.
 void ReportBestScoreProblem(const char* line) {
     ShowPageWarning(line);
+    emscripten_log(EM_LOG_WARN, "%s", line);
 }

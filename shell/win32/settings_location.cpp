@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "shell/win32/environment_folder.h"
 #include "shell/win32/wide_text.h"
 
 namespace {
@@ -15,17 +16,8 @@ constexpr const char* SettingsFileInAppData = "\\Quenvel2\\settings.ini";
 }  // namespace
 
 std::string DefaultSettingsPath() {
-    const DWORD size = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
-    if (size <= 1) {
-        return "";
-    }
-    std::wstring appData(size, L'\0');
-    const DWORD length = GetEnvironmentVariableW(L"APPDATA", appData.data(), size);
-    if (length == 0 || length >= size) {
-        return "";
-    }
-    appData.resize(length);
-    return Utf8FromWide(appData) + SettingsFileInAppData;
+    const std::string appData = EnvironmentFolder(L"APPDATA");
+    return appData.empty() ? "" : appData + SettingsFileInAppData;
 }
 
 // The name goes to Windows as UTF-16, so that any file a player can name opens.

@@ -1,13 +1,15 @@
 // The Windows shell's answers to what the session needs of it (session/shell_services.h): the
-// tick, the game's window and its loop, warnings and failures told, and the player's files opened.
+// tick, the game's window and its loop, warnings and failures told, the player's files opened, and
+// the best score's file kept.
 #include "session/shell_services.h"
 
 #include <windows.h>
 
-#include <cerrno>
+#include <string>
 
 #include "session/game_constants.h"
 #include "session/settings_report.h"
+#include "shell/win32/best_score_file.h"
 #include "shell/win32/game_window.h"
 #include "shell/win32/message_loop.h"
 #include "shell/win32/settings_location.h"
@@ -26,6 +28,12 @@ GameWindow gameWindow{.window = nullptr,
                       .bitsPerPixel = WindowBitsPerPixel,
                       .mode = WindowMode::SwitchedFullscreen,
                       .isVisible = false};
+
+// The file's names are made at the first call, which the start's reading of the file makes.
+BestScoreFile& TheBestScoreFile() {
+    static BestScoreFile file = BestScoreFileAt(DefaultBestScorePath());
+    return file;
+}
 
 }  // namespace
 
@@ -49,9 +57,12 @@ void CloseGameWindow() {
 }
 
 // The texts are UTF-8: a settings file's name and the text quoted from it may hold any character.
+// A box may come while the game's fullscreen window, which is topmost, is up (a best score that
+// cannot be written at a game's end): the box is topmost too and takes the foreground, so that it
+// shows above the game that waits for it.
 void ShowWarningBox(const char* text) {
     MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(ErrorCaption).c_str(),
-                MB_OK | MB_ICONWARNING);
+                MB_OK | MB_ICONWARNING | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
 // The Windows game tells of a failed build by its exit status alone, as it always has.
@@ -66,26 +77,24 @@ void ReportSettingsProblems(const SettingsReport& report) {
     ShowWarningBox(SettingsProblemsBoxText(report).c_str());
 }
 
-// No place for the best score here yet: the game keeps only this run's.
 const char* BestScorePlace() {
-    return "";
+    return TheBestScoreFile().place.c_str();
 }
 
-bool ReadBestScore(char*, size_t, size_t&) {
-    errno = ENOENT;
-    return false;
+bool ReadBestScore(char* bytes, size_t capacity, size_t& size) {
+    return ReadBestScoreFile(TheBestScoreFile(), bytes, capacity, size);
 }
 
 bool LockBestScore() {
-    errno = ENOTSUP;
-    return false;
+    return LockBestScoreFile(TheBestScoreFile());
 }
 
-void UnlockBestScore() {}
+void UnlockBestScore() {
+    UnlockBestScoreFile(TheBestScoreFile());
+}
 
-bool ReplaceBestScore(const char*, size_t) {
-    errno = ENOTSUP;
-    return false;
+bool ReplaceBestScore(const char* bytes, size_t size) {
+    return ReplaceBestScoreFile(TheBestScoreFile(), bytes, size);
 }
 
 void ReportBestScoreProblem(const char* line) {

@@ -2,7 +2,8 @@
 # The Windows game under Wine for the end-to-end tests: starting it, the toggle message, the
 # screenshot's layout, the window's place and size, and the board. Sourced after
 # tests/lib/x_session.sh and wine_session.sh; needs GAME_EXE (quenvel2.exe) and TOGGLE_EXE
-# (post_toggle_message.exe).
+# (post_toggle_message.exe), and READ_BOX_EXE (read_warning_box.exe, which prints the text of the
+# game's warning box) for the boxes.
 
 # The screenshot is laid out as the scene, so that scene positions are the same in every mode,
 # also in the fallback window of a refused mode switch, whose client area is smaller.
@@ -10,11 +11,13 @@ shoot() {
   shoot_scene
 }
 
-# Starts the game from a directory of its own, holding a file named "temp" that is not the game's.
+# start_wine_game [ARGUMENT...]: the game started with these arguments from a directory of its
+# own, holding a file named "temp" that is not the game's.
 start_wine_game() {
   mkdir -p "$RUN/work"
   echo "not the game's" >"$RUN/work/temp"
-  printf '#!/bin/sh\ncd "%s" && exec wine "%s"\n' "$RUN/work" "$GAME_EXE" >"$RUN/game"
+  printf '#!/bin/bash\ncd "%s" && exec wine "%s"' "$RUN/work" "$GAME_EXE" >"$RUN/game"
+  (($# == 0)) || printf ' %q' "$@" >>"$RUN/game"
   chmod +x "$RUN/game"
   GAME=$RUN/game
   start_game
@@ -33,6 +36,36 @@ write_settings() {
     printf '\xef\xbb\xbf'
     printf '%s\r\n' "$@"
   } >"$(settings_file)"
+}
+
+# expect_status STATUS: the game ends with that status and leaves the desktop and its working
+# directory as they were.
+expect_status() {
+  wait_for_game_end
+  [[ $GAME_STATUS == "$1" ]] || fail "the game ended with status $GAME_STATUS, not $1"
+  # On a busy machine the X server may show the mode given back a moment after the game is gone.
+  wait_until 10 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
+  expect_work_directory_untouched
+}
+
+read_box() {
+  BOX_TEXT=$(wine "$READ_BOX_EXE") && [[ -n $BOX_TEXT ]]
+}
+
+# wait_for_box: the game's warning box is up; its window is BOX and its text is in BOX_TEXT.
+wait_for_box() {
+  wait_until 20 "the warning box" find_window_into BOX "$BOX_CAPTION"
+  wait_until 10 "the warning box's text" read_box
+}
+
+dismiss_box() {
+  wait_until 10 "the keyboard focus on the box" focus_window "$BOX"
+  xdotool key Return
+  wait_until 10 "the box to go" window_is_gone "$BOX_CAPTION"
+}
+
+expect_no_box() {
+  window_is_gone "$BOX_CAPTION" || fail "a warning box is up: $(wine "$READ_BOX_EXE" || true)"
 }
 
 expect_work_directory_untouched() {

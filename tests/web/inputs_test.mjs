@@ -7,7 +7,8 @@
 import { LaunchBrowser, OpenPage, RunChecks, WaitFor, WebBuildOrSkip } from './lib/browser.mjs';
 import { ServeFolder } from './lib/server.mjs';
 import {
-  CheckedDrop, CheckedMove, CheckedStart, ChooseRightMoves, FrameLog, PlayShortGame, Tap, TitlePicture,
+  ApplySettings, CheckedDrop, CheckedMove, CheckedStart, ChooseRightMoves, FrameLog, KeyInput, PlayShortGame, Tap,
+  TitlePicture,
 } from './lib/game.mjs';
 import { ClassicFills, ClearFills, Pixel, ReadState, UseTileFills } from './lib/scene.mjs';
 import { Simulate, UseSettings } from './lib/simulator.mjs';
@@ -66,22 +67,6 @@ async function PadInput(page, layout) {
   return { page, Down: (action) => Hold(action, true), Up: (action) => Hold(action, false) };
 }
 
-function KeyInput(page, codes) {
-  return {
-    page,
-    Down: (action) => page.keyboard.down(codes[action]),
-    Up: (action) => page.keyboard.up(codes[action]),
-  };
-}
-
-// Stores the settings text through the panel; the page starts again at the title with it.
-async function ApplySettings(log, text) {
-  await log.page.fill('textarea#settings', text);
-  await log.page.click('button#apply-settings');
-  await log.page.waitForLoadState('load');
-  await log.WaitForPicture('the title with the settings', title, () => false);
-}
-
 // The help as the desktop draws it: the how-to-play picture in the middle of the scene. The page's
 // JPEG decoder rounds otherwise than the desktop's, so its pixels there may be a little off.
 const help = Simulate(['at 1000 f1'], [1]).frames.get(1);
@@ -96,7 +81,7 @@ const status = await RunChecks([
   ['touch zones play whatever keys are bound, the Escape button ends the game', async () => {
     const log = await OpenGame({ hasTouch: true });
     // The zones hold actions, not keys: with neither arrow nor Space bound they still play.
-    await ApplySettings(log, '[keys]\nleft = A\nright = D\ndrop = Enter\n');
+    await ApplySettings(log, '[keys]\nleft = A\nright = D\ndrop = Enter\n', title);
     await PlayShortGame(log, await TouchInput(log.page), 'touch', title);
   }],
   ...Object.entries(padLayouts).map(([name, layout]) => [`a pad plays: ${name}`, async () => {
@@ -105,10 +90,10 @@ const status = await RunChecks([
   }]),
   ['settings binding A and D move with A and D; a bad line shows its problem line', async () => {
     const log = await OpenGame();
-    await ApplySettings(log, '[keys]\nleft = A\nright = D\n');
+    await ApplySettings(log, '[keys]\nleft = A\nright = D\n', title);
     await PlayShortGame(log, KeyInput(log.page, { left: 'KeyA', right: 'KeyD', space: 'Space', escape: 'Escape' }),
       'A and D', title);
-    await ApplySettings(log, '[keys]\nleft = A\nright = No Such Key\n');
+    await ApplySettings(log, '[keys]\nleft = A\nright = No Such Key\n', title);
     await WaitFor('the problem line', async () =>
       /^settings\.ini:3: /m.test(await log.page.textContent('#settings-problems')));
   }],
@@ -133,7 +118,7 @@ const status = await RunChecks([
   ['tiles = clear and blink = steady: drops until one scores, every frame the desktop\'s', async () => {
     const log = await OpenGame();
     const settings = '[display]\ntiles = clear\nblink = steady\n';
-    await ApplySettings(log, settings);
+    await ApplySettings(log, settings, title);
     UseTileFills(ClearFills);
     UseSettings(settings);
     try {

@@ -5,7 +5,8 @@
 #                     into the desktop's fullscreen with no warning again, and the close request
 #                     (status 0)
 #   mode-switch       Xorg's dummy driver switches to 640x480: one game played fullscreen, toggles
-#                     to a window and back, then Escape on the title (status 1)
+#                     to a window and back, then Escape on the title (status 1); without
+#                     `[game] best = on` no best score's folder is made
 #   close-fullscreen  the close request in the fullscreen mode (status 0)
 #   temp-is-a-file, temp-missing, temp-read-only, temp-full
 #                     TMP and TEMP name a file, a missing folder, a read-only or a full one: the
@@ -37,20 +38,8 @@ source "$here/../lib/wine_game.sh"
 READ_BOX_EXE=${2:?read_warning_box.exe}
 skip_unless_built "$GAME_EXE" "$TOGGLE_EXE" "$READ_BOX_EXE"
 
-expect_status() {
-  wait_for_game_end
-  [[ $GAME_STATUS == "$1" ]] || fail "the game ended with status $GAME_STATUS, not $1"
-  # On a busy machine the X server may show the mode given back a moment after the game is gone.
-  wait_until 10 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
-  expect_work_directory_untouched
-}
-
 request_close() {
   xdotool key alt+F4
-}
-
-read_box() {
-  BOX_TEXT=$(wine "$READ_BOX_EXE") && [[ -n $BOX_TEXT ]]
 }
 
 # switch_to_desktop_fullscreen KEYS: once refused, the keys bring the desktop's fullscreen, with no
@@ -121,6 +110,9 @@ mode_switch() {
 
   tap_key Escape
   expect_status 1
+  # The best score is kept only when the settings ask.
+  [[ ! -e $WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Quenvel2 ]] ||
+    fail "the game made its best score's folder without [game] best = on"
 }
 
 # start_fullscreen_on_xorg [ARRANGE...]: the game on the Xorg dummy server, switched to 640x480

@@ -53,45 +53,6 @@ settings_name() {
   echo "C:\\users\\$(id -un)\\AppData\\Roaming\\Quenvel2\\settings.ini"
 }
 
-# start_game_with ARGUMENT...: the game started as start_wine_game starts it, with arguments.
-start_game_with() {
-  mkdir -p "$RUN/work"
-  echo "not the game's" >"$RUN/work/temp"
-  printf '#!/bin/bash\ncd "%s" && exec wine "%s"' "$RUN/work" "$GAME_EXE" >"$RUN/game"
-  (($# == 0)) || printf ' %q' "$@" >>"$RUN/game"
-  chmod +x "$RUN/game"
-  GAME=$RUN/game
-  start_game
-}
-
-expect_status() {
-  wait_for_game_end
-  [[ $GAME_STATUS == "$1" ]] || fail "the game ended with status $GAME_STATUS, not $1"
-  # On a busy machine the X server may show the mode given back a moment after the game is gone.
-  wait_until 10 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
-  expect_work_directory_untouched
-}
-
-read_box() {
-  BOX_TEXT=$(wine "$READ_BOX_EXE") && [[ -n $BOX_TEXT ]]
-}
-
-# wait_for_box: the game's warning box is up; its text is in BOX_TEXT.
-wait_for_box() {
-  wait_until 20 "the warning box" find_window_into BOX "$BOX_CAPTION"
-  wait_until 10 "the warning box's text" read_box
-}
-
-dismiss_box() {
-  wait_until 10 "the keyboard focus on the box" focus_window "$BOX"
-  xdotool key Return
-  wait_until 10 "the box to go" window_is_gone "$BOX_CAPTION"
-}
-
-expect_no_box() {
-  window_is_gone "$BOX_CAPTION" || fail "a warning box is up: $(wine "$READ_BOX_EXE" || true)"
-}
-
 # expect_desktop_fullscreen: the game's window covers the whole screen at the desktop's own mode.
 expect_desktop_fullscreen() {
   display_mode_is 1024 768 || fail "the display left the desktop's mode: $(xrandr | head -n1)"
@@ -118,7 +79,7 @@ keys_and_desktop() {
   start_x_server xorg
   use_wine_prefix
   write_settings '[keys]' 'left = A' 'right = D' '' '[display]' 'fullscreen = desktop'
-  start_game_with
+  start_wine_game
   wait_for_game_window
   wait_until 20 "the title in the desktop's fullscreen" title_is_shown
   expect_desktop_fullscreen
@@ -161,14 +122,14 @@ other_game_window_into() {
 beside_switched_copy() {
   start_x_server xorg
   use_wine_prefix
-  start_game_with
+  start_wine_game
   wait_for_game_window
   wait_until 10 "the first copy's 640x480 mode" display_mode_is 640 480
   wait_until 20 "the title of the first copy" title_is_shown
   local first_pid=$GAME_PID first_window=$WINDOW
 
   printf '[display]\r\nfullscreen = desktop\r\n' >"$RUN/desktop.ini"
-  start_game_with --settings "Z:${RUN//\//\\}\\desktop.ini"
+  start_wine_game --settings "Z:${RUN//\//\\}\\desktop.ini"
   wait_until 20 "the second copy's window" other_game_window_into WINDOW "$first_window"
   wait_until 10 "the keyboard focus on the second copy" focus_window "$WINDOW"
   wait_until 20 "the title of the second copy" title_is_shown
@@ -214,7 +175,7 @@ start_mode() {
     echo "case: '$start' and '$arguments'"
     write_settings '[display]' "$start"
     # shellcheck disable=SC2086 # the arguments are words
-    start_game_with $arguments
+    start_wine_game $arguments
     # The window of the game before has gone, and its id may come back.
     wait_for_game_window
     wait_until 20 "the title ('$start' and '$arguments')" title_is_shown
@@ -269,7 +230,7 @@ many_bad_lines() {
   done
   expected+=$'\n'"... and $(($1 - 20)) more problems"
   write_settings "${lines[@]}"
-  start_game_with
+  start_wine_game
   wait_for_box
   [[ $BOX_TEXT == "$expected" ]] || fail "the box of $1 bad lines holds: $BOX_TEXT"
   box_is_on_screen
@@ -284,7 +245,7 @@ bad_lines() {
   start_x_server xorg
   use_wine_prefix
   write_settings '[keys]' 'left = Föö' '' '[display]' 'start = window' 'colour = red'
-  start_game_with
+  start_wine_game
   wait_for_box
   [[ -z $(find_window "$GAME_WINDOW_CAPTION") ]] || fail "the game window opened before the box"
   (($(wc -l <<<"$BOX_TEXT") == 3)) || fail "the box does not hold its head and two lines: $BOX_TEXT"
@@ -307,7 +268,7 @@ bad_lines() {
   # A folder where the file should be cannot be read: its one line, then the game as without it.
   rm "$(settings_file)"
   mkdir "$(settings_file)"
-  start_game_with
+  start_wine_game
   wait_for_box
   [[ $BOX_TEXT == "The settings file $(settings_name):"$'\n'"it cannot be read: "* &&
   $(wc -l <<<"$BOX_TEXT") -eq 2 ]] ||
@@ -348,7 +309,7 @@ refused() {
     expected=${arguments[0]}
     arguments=("${arguments[@]:1}")
     echo "case: ${arguments[*]}"
-    start_game_with "${arguments[@]}"
+    start_wine_game "${arguments[@]}"
     wait_for_box
     [[ $BOX_TEXT != *$'\n'* ]] || fail "the box for '${arguments[*]}' holds more than a line: $BOX_TEXT"
     [[ $BOX_TEXT == *"$expected"* ]] ||

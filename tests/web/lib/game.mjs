@@ -111,6 +111,15 @@ export async function Tap(input, action) {
   await input.Up(action);
 }
 
+// The page's keyboard as an input: `codes` names each action's KeyboardEvent.code.
+export function KeyInput(page, codes) {
+  return {
+    page,
+    Down: (action) => page.keyboard.down(codes[action]),
+    Up: (action) => page.keyboard.up(codes[action]),
+  };
+}
+
 // Waits for the next frame after `before` frames were drawn and returns the frames.
 export async function NextFrames(log, before) {
   await WaitFor('a new frame', async () => (await Probe(log.page, 'frames')) > before);
@@ -297,4 +306,12 @@ export async function PlayShortGame(log, input, name, title) {
   await log.WaitForPicture(`${name}: game over`, gameOver.picture, gameOver.skip);
   await Tap(input, 'escape');
   await log.WaitForPicture(`${name}: the title`, title, () => false);
+}
+
+// Stores the settings text through the panel; the page starts again at the title with it.
+export async function ApplySettings(log, text, title) {
+  await log.page.fill('textarea#settings', text);
+  await log.page.click('button#apply-settings');
+  await log.page.waitForLoadState('load');
+  await log.WaitForPicture('the title with the settings', title, () => false);
 }

@@ -46,6 +46,8 @@ export function GlyphArea(row, col) {
 // The labels drawn from text (scene coordinates turned upside down).
 export const ScoreLabel = { x: 170, y: Height - 16, width: 128, height: 16 };
 export const MessageLabel = { x: 192, y: Height - 208, width: 256, height: 16 };
+// The best score's label under the game-over message, with `[game] best = on`.
+export const BestLabel = { x: 192, y: Height - 192, width: 256, height: 16 };
 export const GameOverPicture = { x: 192, y: Height - 272, width: 256, height: 64 };
 export const TitlePicture = { x: 192, y: Height - 304, width: 256, height: 128 };
 
@@ -58,8 +60,19 @@ function Same(a, b) {
   return a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
 }
 
-function Inside(rect, x, y) {
+export function Inside(rect, x, y) {
   return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
+}
+
+// How many pixels of `rect` are not white: a label's ink.
+export function InkIn(frame, rect) {
+  let ink = 0;
+  for (let y = rect.y; y < rect.y + rect.height; ++y) {
+    for (let x = rect.x; x < rect.x + rect.width; ++x) {
+      ink += Pixel(frame, x, y).some((channel) => channel < 200) ? 1 : 0;
+    }
+  }
+  return ink;
 }
 
 // Grid lines are aliased in WebGL and smoothed by Mesa: a line at L may touch L-1 to L+1.
