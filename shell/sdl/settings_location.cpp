@@ -9,14 +9,15 @@
 
 std::string XdgFilePath(const char* xdgHome, const char* home, const char* homeFolder,
                         const char* fileName) {
-    const std::string inGameFolder = std::string("/quenvel2/") + fileName;
+    std::string path;
     if (xdgHome != nullptr && xdgHome[0] == '/') {
-        return xdgHome + inGameFolder;
+        path = xdgHome;
+    } else if (home != nullptr && home[0] != '\0') {
+        path.append(home).append("/").append(homeFolder);
+    } else {
+        return path;
     }
-    if (home != nullptr && home[0] != '\0') {
-        return home + ("/" + (homeFolder + inGameFolder));
-    }
-    return "";
+    return path.append("/quenvel2/").append(fileName);
 }
 
 std::string PlayerFilePath(const char* xdgConfigHome, const char* home, const char* fileName) {
