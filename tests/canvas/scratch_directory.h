@@ -1,13 +1,26 @@
-// Test helpers for the files around the game: a fresh directory removed afterwards, and a
-// temporary-directory setting or working directory changed for the length of a scope.
+// Test helpers for the files around the game: a fresh directory removed afterwards, a
+// temporary-directory setting or working directory changed for the length of a scope, and a file's
+// bytes read or written whole.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+
+// The file's bytes, "" when it cannot be read.
+inline std::string ReadWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+inline void WriteWholeFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
 
 class ScratchDirectory {
 public:

@@ -143,11 +143,6 @@ void FillColumnUnder(int value0, int value1, int value2) {
     SetPiece(value0, value1, value2, 0);
 }
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // With best = on each game's end reads, compares and writes the file in its frame: a full column,
 // a full column whose drop then scores, and Escape in play.
 TEST_F(FrameAllocationTest, GameEndsThatKeepTheBestScoreAllocateInNoFrame) {
@@ -162,7 +157,7 @@ TEST_F(FrameAllocationTest, GameEndsThatKeepTheBestScoreAllocateInNoFrame) {
     FillColumnUnder(2, 3, 2);
     Press("drop on a full column", VkSpace);
     ASSERT_EQ(gameState, StateGameOver);
-    EXPECT_EQ(FileText(path), "0\n");
+    EXPECT_EQ(ReadWholeFile(path), "0\n");
     Press("back to the title", VkEscape);
 
     Press("second game", VkSpace);
@@ -170,14 +165,14 @@ TEST_F(FrameAllocationTest, GameEndsThatKeepTheBestScoreAllocateInNoFrame) {
     FillColumnUnder(4, 1, 4);
     Press("drop on a full column that scores", VkSpace);
     ASSERT_EQ(gameState, StateGameOver);
-    EXPECT_EQ(FileText(path), "11\n");
+    EXPECT_EQ(ReadWholeFile(path), "11\n");
     Press("back to the title", VkEscape);
 
     Press("third game", VkSpace);
     score = 12;
     Press("escape in play", VkEscape);
     ASSERT_EQ(gameState, StateGameOver);
-    EXPECT_EQ(FileText(path), "12\n");
+    EXPECT_EQ(ReadWholeFile(path), "12\n");
     Frame("game over");
     EXPECT_TRUE(fakeShell.bestScoreProblems.empty());
 

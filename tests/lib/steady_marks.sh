@@ -22,6 +22,7 @@ negative_cells() {
 MARKED_CELLS=0
 MARKED_BOARD=""
 STEADY_SWAPS=0
+COLLAPSE_SLACK_MS=190
 
 # A drop with Space held, when it scores, until the frame a second after the drop's frame, the
 # time its marks stay; Space's release, which draws a frame, comes after it. Finds the settled game
@@ -36,16 +37,22 @@ drop_watching_marks() {
   drop_ms=$(swap_times | sed -n "$((before + 1))p")
   wait_until 10 "a screenshot after the drop" shoot
   MARKED_CELLS=0
+  STEADY_SWAPS=0
   if [[ $(score_label_sum) != "$score_before" ]]; then
-    if ! swap_after $((drop_ms + 1000)); then
+    # Nothing drawn since the drop's frame: the screenshot shows the marks.
+    if ! swaps_beyond $((before + 1)); then
       MARKED_CELLS=$(negative_cells)
       MARKED_BOARD=$(board_values)
     fi
-    wait_until 10 "a frame a second after the drop's" swap_after $((drop_ms + 1000))
+    # The collapse is due a second after the drop's key, which the drop's own frame may follow by
+    # a busy machine's delay, so its frame is the first within COLLAPSE_SLACK_MS of that second;
+    # a frame at each blink phase would still count three before it.
+    wait_until 10 "the collapse's frame a second after the drop's" \
+      swap_after $((drop_ms + 1000 - COLLAPSE_SLACK_MS))
+    STEADY_SWAPS=$(swap_times | awk -v from="$drop_ms" -v to=$((drop_ms + 1000 - COLLAPSE_SLACK_MS)) \
+      '$1 > from && $1 < to { n++ } END { print n + 0 }')
   fi
   xdotool keyup space
-  STEADY_SWAPS=$(swap_times | awk -v from="$drop_ms" -v to=$((drop_ms + 1000)) \
-    '$1 > from && $1 < to { n++ } END { print n + 0 }')
 }
 
 # expect_steady_marks: in play, drops until one scores and its marks are seen: tiles in negative

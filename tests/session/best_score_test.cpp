@@ -22,15 +22,6 @@
 
 namespace {
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 class BestScoreTest : public testing::Test {
 protected:
     ScratchDirectory scratch;
@@ -109,7 +100,7 @@ TEST_P(BadFileTest, IsToldInOneLineAndCountsAsNone) {
     const BadFile& bad = GetParam();
     switch (bad.kind) {
         case BadFile::Bytes:
-            WriteText(path, bad.bytes);
+            WriteWholeFile(path, bad.bytes);
             break;
         case BadFile::Folder:
             std::filesystem::create_directory(path);
@@ -139,7 +130,7 @@ TEST_P(BadFileTest, IsToldInOneLineAndCountsAsNone) {
         EXPECT_TRUE(std::filesystem::is_directory(path));
     } else {
         EXPECT_TRUE(Told().empty());
-        EXPECT_EQ(FileText(path), bad.told[0] == '\0' ? bad.bytes : "0\n");
+        EXPECT_EQ(ReadWholeFile(path), bad.told[0] == '\0' ? bad.bytes : "0\n");
     }
     EXPECT_TRUE(LeftBeside().empty());
 }
@@ -151,18 +142,18 @@ TEST_F(BestScoreTest, AGamesEndWritesOnlyAHigherScore) {
     StartBestScore(true);
     EXPECT_FALSE(std::filesystem::exists(path));
     KeepEndedGameScore(5, true);
-    EXPECT_EQ(FileText(path), "5\n");
+    EXPECT_EQ(ReadWholeFile(path), "5\n");
     KeepEndedGameScore(3, true);
-    EXPECT_EQ(FileText(path), "5\n");
+    EXPECT_EQ(ReadWholeFile(path), "5\n");
     // Another copy's game ended higher meanwhile: the file is compared as it is now.
-    WriteText(path, "50\n");
+    WriteWholeFile(path, "50\n");
     KeepEndedGameScore(20, true);
-    EXPECT_EQ(FileText(path), "50\n");
+    EXPECT_EQ(ReadWholeFile(path), "50\n");
     // The drop that ended the game still scores.
     KeepEndedGameScore(51, true);
     KeepEndedGameScore(52, false);
     KeepEndedGameScore(53, false);
-    EXPECT_EQ(FileText(path), "53\n");
+    EXPECT_EQ(ReadWholeFile(path), "53\n");
     EXPECT_TRUE(Told().empty());
     EXPECT_TRUE(LeftBeside().empty());
 }
@@ -171,7 +162,7 @@ TEST_F(BestScoreTest, AGamesEndWritesOnlyAHigherScore) {
 // however often its drop scores after it, and nothing is written.
 TEST_F(BestScoreTest, AGamesEndThatCannotWriteIsToldOnce) {
     fakeShell.bestScoreFile = BestScoreFileAt(scratch.Path() + "/notes/quenvel2/best-score");
-    WriteText(scratch.Path() + "/notes", "the player's notes\n");
+    WriteWholeFile(scratch.Path() + "/notes", "the player's notes\n");
     StartBestScore(true);
     EXPECT_TRUE(Told().empty());
     KeepEndedGameScore(5, true);
@@ -182,7 +173,7 @@ TEST_F(BestScoreTest, AGamesEndThatCannotWriteIsToldOnce) {
     EXPECT_EQ(Told(), std::vector<std::string>{line});
     KeepEndedGameScore(2, true);
     EXPECT_EQ(Told(), std::vector<std::string>{line});
-    EXPECT_EQ(FileText(scratch.Path() + "/notes"), "the player's notes\n");
+    EXPECT_EQ(ReadWholeFile(scratch.Path() + "/notes"), "the player's notes\n");
 }
 
 TEST_F(BestScoreTest, NoPlaceIsToldAtStartAndNothingIsWritten) {
@@ -195,7 +186,7 @@ TEST_F(BestScoreTest, NoPlaceIsToldAtStartAndNothingIsWritten) {
 }
 
 TEST_F(BestScoreTest, OffReadsAndKeepsNothing) {
-    WriteText(path, "not a score");
+    WriteWholeFile(path, "not a score");
     StartBestScore(false);
     EXPECT_TRUE(Told().empty());
     EXPECT_EQ(keepEndedGameScore, nullptr);
@@ -203,7 +194,7 @@ TEST_F(BestScoreTest, OffReadsAndKeepsNothing) {
 
 // The file as read by another process: its value, or -1 when it holds none.
 int StoredValue(const std::string& path) {
-    const std::string text = FileText(path);
+    const std::string text = ReadWholeFile(path);
     int value = -1;
     return BestScoreFault(text.data(), text.size(), value) == nullptr ? value : -1;
 }
@@ -228,7 +219,7 @@ TEST_F(BestScoreTest, AKilledWriterLeavesAWholeScoreEachOf500Times) {
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        const std::string text = FileText(path);
+        const std::string text = ReadWholeFile(path);
         if (before >= 0 || std::filesystem::exists(path)) {
             const int value = StoredValue(path);
             ASSERT_GE(value, std::max(before, 0)) << "after kill " << kill << ": '" << text << "'";
@@ -282,7 +273,7 @@ TEST_F(BestScoreTest, TwoCopiesRacing1000GamesKeepTheHighest) {
     const std::vector<int> second = scores(2);
     const int highest = std::max(*std::max_element(first.begin(), first.end()),
                                  *std::max_element(second.begin(), second.end()));
-    EXPECT_EQ(FileText(path), std::to_string(highest) + "\n");
+    EXPECT_EQ(ReadWholeFile(path), std::to_string(highest) + "\n");
     EXPECT_TRUE(LeftBeside().empty());
 }
 

@@ -21,15 +21,6 @@
 
 namespace {
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 std::set<std::string> Names(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -97,7 +88,7 @@ TEST_F(BestScoreFileTest, TheFirstWriteMakesThePrivateFoldersAndTheFileWhole) {
     ASSERT_TRUE(LockBestScoreFile(file));
     ASSERT_TRUE(Replace("7\n"));
     UnlockBestScoreFile(file);
-    EXPECT_EQ(FileText(file.path), "7\n");
+    EXPECT_EQ(ReadWholeFile(file.path), "7\n");
     EXPECT_EQ(ModeOf(folder), 0700u);
     EXPECT_EQ(ModeOf(scratch.Path() + "/state"), 0700u);
     EXPECT_EQ(ModeOf(file.path), 0600u);
@@ -115,20 +106,20 @@ TEST_F(BestScoreFileTest, ShortAndInterruptedWritesStillWriteEveryByte) {
     WriteInDribbles(true);
     ASSERT_TRUE(Replace("2147483647\n"));
     WriteInDribbles(false);
-    EXPECT_EQ(FileText(file.path), "2147483647\n");
+    EXPECT_EQ(ReadWholeFile(file.path), "2147483647\n");
 }
 
 // A link at the path is replaced by the file; what it pointed at is never written.
 TEST_F(BestScoreFileTest, ALinkAtThePathIsReplacedAndItsTargetLeftAlone) {
     std::filesystem::create_directories(folder);
     const std::string target = scratch.Path() + "/notes";
-    WriteText(target, "the player's notes\n");
+    WriteWholeFile(target, "the player's notes\n");
     ASSERT_EQ(symlink(target.c_str(), file.path.c_str()), 0);
     ASSERT_TRUE(LockBestScoreFile(file));
     ASSERT_TRUE(Replace("9\n"));
     EXPECT_FALSE(std::filesystem::is_symlink(file.path));
-    EXPECT_EQ(FileText(file.path), "9\n");
-    EXPECT_EQ(FileText(target), "the player's notes\n");
+    EXPECT_EQ(ReadWholeFile(file.path), "9\n");
+    EXPECT_EQ(ReadWholeFile(target), "the player's notes\n");
 }
 
 TEST_F(BestScoreFileTest, AFolderAtThePathIsLeftAndTold) {
@@ -144,9 +135,9 @@ TEST_F(BestScoreFileTest, AFolderAtThePathIsLeftAndTold) {
 // next copy to take the lock removes them, and nothing else.
 TEST_F(BestScoreFileTest, TheLockRemovesWhatAKilledCopyLeft) {
     std::filesystem::create_directories(folder);
-    WriteText(folder + "/best-score.new-123-1", "5");
-    WriteText(folder + "/best-score.old-123-2", "4\n");
-    WriteText(folder + "/best-score.bak", "3\n");
+    WriteWholeFile(folder + "/best-score.new-123-1", "5");
+    WriteWholeFile(folder + "/best-score.old-123-2", "4\n");
+    WriteWholeFile(folder + "/best-score.bak", "3\n");
     ASSERT_TRUE(LockBestScoreFile(file));
     EXPECT_EQ(Names(folder), (std::set<std::string>{"best-score.lock", "best-score.bak"}));
 }
@@ -194,11 +185,11 @@ TEST_P(FailingReplacementTest, LeavesTheOldFileAndNothingBesideIt) {
     const int error = errno;
     ASSERT_TRUE(FaultWasMet());
     EXPECT_EQ(error, failing.error);
-    EXPECT_EQ(FileText(file.path), "41\n");
+    EXPECT_EQ(ReadWholeFile(file.path), "41\n");
     EXPECT_EQ(Names(folder), FileAndLock);
     // And the next write goes through.
     EXPECT_TRUE(Replace("43\n"));
-    EXPECT_EQ(FileText(file.path), "43\n");
+    EXPECT_EQ(ReadWholeFile(file.path), "43\n");
     EXPECT_EQ(Names(folder), FileAndLock);
 }
 
@@ -211,7 +202,7 @@ TEST_F(BestScoreFileTest, AFolderWithoutHardLinksIsStillWritten) {
     FailCall(Call::Linkat, EPERM);
     EXPECT_TRUE(Replace("42\n"));
     ASSERT_TRUE(FaultWasMet());
-    EXPECT_EQ(FileText(file.path), "42\n");
+    EXPECT_EQ(ReadWholeFile(file.path), "42\n");
     EXPECT_EQ(Names(folder), FileAndLock);
 }
 

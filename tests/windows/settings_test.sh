@@ -403,7 +403,7 @@ clear_steady() {
   # The classic fills are each more than the tolerance away from every clear fill, so a piece read
   # in the clear colors is a piece drawn in them.
   TILE_COLORS=("${CLEAR_TILE_COLORS[@]}")
-  WINEDEBUG=-all,+wgl,+timestamp start_game_with
+  WINEDEBUG=-all,+wgl,+timestamp start_wine_game
   wait_for_game_window
   wait_until 10 "the 640x480 mode" display_mode_is 640 480
   wait_until 20 "the title with clear tiles and steady marks" title_is_shown
