@@ -97,7 +97,7 @@ const status = await RunChecks([
     await WaitFor('the problem line', async () =>
       /^settings\.ini:3: /m.test(await log.page.textContent('#settings-problems')));
   }],
-  ['F1 shows the help and the browser none of its own; Escape goes back to the title', async () => {
+  ['F1 and the page\'s ? button show the help, the browser none of its own; Escape goes back', async () => {
     const log = await OpenGame();
     await log.page.evaluate(() => {
       window.__f1Taken = [];
@@ -114,6 +114,10 @@ const status = await RunChecks([
     await log.WaitForPicture('the title after Escape on the help', title, () => false);
     await Tap(keys, 'help');
     await log.WaitForPicture('the help again', help, HelpRounding(log));
+    await Tap(keys, 'escape');
+    await log.WaitForPicture('the title after the help again', title, () => false);
+    await log.page.click('[data-key="F1"]');
+    await log.WaitForPicture('the help from the page\'s button', help, HelpRounding(log));
   }],
   ['tiles = clear and blink = steady: drops until one scores, every frame the desktop\'s', async () => {
     const log = await OpenGame();
