@@ -168,9 +168,21 @@ keyboard_left_down() {
   focus_window "$WINDOW"
   xdotool keydown Left
 }
-# Pad Left tapped while the keyboard's focus is on the root window, away from the game.
+# How often Wine's X11 driver has told the game that the focus went to a window not Wine's, for a
+# game started with WINEDEBUG=+event.
+focus_losses() {
+  grep -c 'lost focus, setting fg to desktop' "$RUN/game.err" || true
+}
+focus_losses_beyond() {
+  (($(focus_losses) > $1))
+}
+# Pad Left tapped while the keyboard's focus is on the root window, away from the game. Wine hears
+# of the focus leaving in its own time, so the pad is touched once the game has been told.
 unfocused_pad_left() {
+  local losses
+  losses=$(focus_losses)
   xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ { print $4 }')"
+  wait_until 10 "the game told that the focus left" focus_losses_beyond "$losses"
   put_pad 0 $PAD_LEFT
   put_pad 0 0
 }
@@ -182,7 +194,7 @@ unplug_holding_right() {
 play() {
   use_standin_pads
   plug_pads_before_start 0
-  start_on_xorg
+  WINEDEBUG=-all,+event start_on_xorg
   pad_starts_play 0
   moved_by tap_pad 0 $PAD_LEFT
   moved_by stick_left
