@@ -12,9 +12,10 @@
 readonly STORM_SECONDS=3
 readonly MEMORY_BOUND_KIB=1024
 
-# Every key the storm may press: movement and drop, keys the game ignores, modifiers and their
-# combinations (Alt combinations and F10 reach the game as system keys), and keys the game does
-# not name. Escape is left out: released on the title it ends the game by design.
+# Every key the storm may press: movement and drop, F1 (the help on the title), keys the game
+# ignores, modifiers and their combinations (Alt combinations and F10 reach the game as system
+# keys), and keys the game does not name. Escape is left out: released on the title it ends the
+# game by design.
 readonly STORM_KEYS=(
   Left Right space Left Right space Left Right space Up Down Return Tab BackSpace
   a q z 0 7 F1 F5 F10 F12 shift ctrl alt+a ctrl+space shift+Left Insert Delete Home End
@@ -65,10 +66,15 @@ play_grid_is_shown() {
     (($(count_pixels 170 464 64 16 'r > 150 && g < 100 && b < 100') > 10))
 }
 
+# The help, which F1 of the storm opens on the title: the how-to-play picture's green heading.
+help_heading_is_shown() {
+  (($(count_pixels 84 122 300 40 'g > 120 && r < 100 && b < 120') > 500))
+}
+
 SHOTS=()
 a_screen_is_shown() {
   game_has_ended && fail "the game ended during the soak"
-  title_is_shown || play_grid_is_shown || game_over_is_shown || return 1
+  title_is_shown || play_grid_is_shown || game_over_is_shown || help_heading_is_shown || return 1
   SHOTS+=("$(md5sum <"$SHOT")")
 }
 
