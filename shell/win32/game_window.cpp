@@ -74,7 +74,13 @@ RECT MonitorArea() {
 // display mode after a switch; for every way out.
 void GiveDisplayBack(WindowMode mode) {
     if (mode == WindowMode::SwitchedFullscreen) {
-        ChangeDisplaySettingsA(nullptr, 0);
+        // A display still busy with another change may refuse this one; the desktop must not be
+        // left at 640x480, so it is asked again a few times before the game goes on.
+        for (int attempt = 0;
+             attempt < 10 && ChangeDisplaySettingsA(nullptr, 0) != DISP_CHANGE_SUCCESSFUL;
+             ++attempt) {
+            Sleep(50);
+        }
     }
     if (IsFullscreen(mode)) {
         ShowCursor(TRUE);

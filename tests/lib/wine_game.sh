@@ -43,8 +43,9 @@ write_settings() {
 expect_status() {
   wait_for_game_end
   [[ $GAME_STATUS == "$1" ]] || fail "the game ended with status $GAME_STATUS, not $1"
-  # On a busy machine the X server may show the mode given back a moment after the game is gone.
-  wait_until 10 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
+  # On a busy machine Wine and the X server may show the mode given back a while after the game is
+  # gone.
+  wait_until 20 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
   expect_work_directory_untouched
 }
 

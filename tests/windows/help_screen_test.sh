@@ -29,5 +29,5 @@ leave_to_title
 tap_key Escape
 wait_for_game_end
 [[ $GAME_STATUS == 1 ]] || fail "Escape on the title ended the game with status $GAME_STATUS, not 1"
-wait_until 10 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
+wait_until 20 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
 echo "PASS"

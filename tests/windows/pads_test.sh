@@ -137,7 +137,7 @@ back_out_with_pad() {
   wait_for_game_end
   [[ $GAME_STATUS == 1 ]] || fail "Back on the title ended the game with status $GAME_STATUS, not 1"
   # On a busy machine the X server may show the mode given back a moment after the game is gone.
-  wait_until 10 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
+  wait_until 20 "the desktop given its 1024x768 mode back" display_mode_is 1024 768
 }
 
 # start_on_xorg [ARRANGE]: the game fullscreen on Xorg showing the title; ARRANGE runs in the new
