@@ -22,7 +22,10 @@ start_wine_game
 wait_for_window_past_box
 wait_until 30 "the title" title_is_shown
 
-run_soak "${SOAK_SECONDS:-60}" 4
+# Each new window builds the tiles, their marked looks and the help's 512 by 256 picture again;
+# Wine's heap settles one step of about a megabyte within the first six toggles, so the samples
+# start after them, as on Linux.
+run_soak "${SOAK_SECONDS:-70}" 6
 
 xdotool key alt+F4
 wait_for_game_end
