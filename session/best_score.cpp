@@ -4,6 +4,7 @@
 // new text and the problem line.
 #include "session/best_score.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -76,10 +77,6 @@ void WriteBest(int score) {
     }
 }
 
-int Higher(int a, int b) {
-    return a > b ? a : b;
-}
-
 }  // namespace
 
 void StartBestScore(bool keep) {
@@ -107,20 +104,20 @@ void KeepEndedGameScore(int score, bool gameJustEnded) {
         if (LockBestScore()) {
             const int stored = ReadStoredBest(false);
             if (gameJustEnded) {
-                bestBeforeGame = Higher(bestBeforeGame, stored);
+                bestBeforeGame = std::max(bestBeforeGame, stored);
             }
             if (score > stored) {
                 WriteBest(score);
             }
             UnlockBestScore();
-            runsBest = Higher(runsBest, stored);
+            runsBest = std::max(runsBest, stored);
         } else if (!toldThisGame) {
             toldThisGame = true;
             const char* why = FileErrorText(errno != 0 ? errno : EIO);
             TellProblem("cannot be written, as its lock cannot be had", why, StaysAsItWas);
         }
     }
-    runsBest = Higher(runsBest, score);
+    runsBest = std::max(runsBest, score);
     RefreshBestScoreLabel(runsBest, score > bestBeforeGame);
 }
 

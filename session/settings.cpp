@@ -21,20 +21,33 @@ constexpr const char* NeitherProblem = " is neither a [section] header nor name 
 
 enum class Section { None, Keys, Display, Game, Unknown };
 
-// A name outside [keys] chooses between two words.
+// A name outside [keys] chooses between two words, and sets its setting by which it was.
 struct Choice {
     const char* name;
     Section section;
     const char* first;
     const char* second;
+    void (*apply)(Settings& settings, bool isFirst);
 };
 
 constexpr Choice Choices[] = {
-    {"fullscreen", Section::Display, "switch", "desktop"},
-    {"start", Section::Display, "fullscreen", "window"},
-    {"tiles", Section::Display, "classic", "clear"},
-    {"blink", Section::Display, "classic", "steady"},
-    {"best", Section::Game, "on", "off"},
+    {"fullscreen", Section::Display, "switch", "desktop",
+     [](Settings& settings, bool isFirst) {
+         settings.fullscreenMode =
+             isFirst ? WindowMode::SwitchedFullscreen : WindowMode::DesktopFullscreen;
+     }},
+    {"start", Section::Display, "fullscreen", "window",
+     [](Settings& settings, bool isFirst) { settings.startFullscreen = isFirst; }},
+    {"tiles", Section::Display, "classic", "clear",
+     [](Settings& settings, bool isFirst) {
+         settings.tiles = isFirst ? TilePalette::Classic : TilePalette::Clear;
+     }},
+    {"blink", Section::Display, "classic", "steady",
+     [](Settings& settings, bool isFirst) {
+         settings.blink = isFirst ? BlinkStyle::Classic : BlinkStyle::Steady;
+     }},
+    {"best", Section::Game, "on", "off",
+     [](Settings& settings, bool isFirst) { settings.keepBestScore = isFirst; }},
 };
 constexpr int ChoiceCount = sizeof Choices / sizeof Choices[0];
 
@@ -57,29 +70,6 @@ struct FileReading {
         problems.push_back({lineNumber, std::move(what)});
     }
 };
-
-void ApplyChoice(int choice, bool isFirst, Settings& settings) {
-    switch (choice) {
-        case 0:
-            settings.fullscreenMode =
-                isFirst ? WindowMode::SwitchedFullscreen : WindowMode::DesktopFullscreen;
-            break;
-        case 1:
-            settings.startFullscreen = isFirst;
-            break;
-        case 2:
-            settings.tiles = isFirst ? TilePalette::Classic : TilePalette::Clear;
-            break;
-        case 3:
-            settings.blink = isFirst ? BlinkStyle::Classic : BlinkStyle::Steady;
-            break;
-        case 4:
-            settings.keepBestScore = isFirst;
-            break;
-        default:
-            break;
-    }
-}
 
 const char* SectionHeader(Section section) {
     switch (section) {
@@ -248,7 +238,7 @@ void ReadChoiceLine(FileReading& reading, int lineNumber, std::string_view name,
         return;
     }
     setOn = lineNumber;
-    ApplyChoice(choice, SameWord(value, chosen.first), settings);
+    chosen.apply(settings, SameWord(value, chosen.first));
 }
 
 void ReadHeader(FileReading& reading, int lineNumber, std::string_view header) {
